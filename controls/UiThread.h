@@ -1,0 +1,7 @@
+#pragma once
+
+#include <functional>
+
+// Runs `work` on the user-interface thread and waits for it; what it throws is thrown here. Without an
+// application that can show windows it does not run at all.
+void RunOnUiThread(const std::function<void()>& work);

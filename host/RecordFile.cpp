@@ -1,0 +1,35 @@
+#include "host/RecordFile.h"
+
+#include "ZelvoUtility/JsonText.h"
+#include "ZelvoUtility/Text.h"
+#include "platform/Files.h"
+
+namespace Zelvo::Host {
+
+Json::Value MakeObject(Fields fields)
+{
+    Json::Value object(Json::objectValue);
+    for (const auto& [name, value] : fields)
+        object[name] = value;
+    return object;
+}
+
+Json::Value MakeLogRecord(const char* kind, int type, const std::wstring& title, const std::wstring& text,
+                          const std::wstring& module)
+{
+    using Utility::ToUtf8;
+    return MakeObject(
+        {{"kind", kind}, {"type", type}, {"title", ToUtf8(title)}, {"text", ToUtf8(text)}, {"module", ToUtf8(module)}});
+}
+
+void RecordFile::Append(const Json::Value& record)
+{
+    const std::string line = Utility::ToUtf8(Utility::JsonToCompactText(record)) + '\n';
+    const std::lock_guard lock(m_mutex);
+    if (!m_file.is_open() && Zelvo::Platform::CreateFolders(m_folder))
+        m_file.open(Zelvo::Platform::ToNativePath(m_folder + L'/' + m_name), std::ios::app);
+    m_file.clear();
+    m_file << line << std::flush;
+}
+
+}  // namespace Zelvo::Host

@@ -1,0 +1,154 @@
+#include "Commands.h"
+
+#include <iostream>
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+
+#include "ZelvoInterface/FrameServices.h"
+#include "ZelvoInterface/TradeServices.h"
+#include "ZelvoInterface/ZVTConfigI.h"
+#include "ZelvoUtility/JsonHelpers.h"
+#include "ZelvoUtility/JsonText.h"
+#include "ZelvoUtility/Text.h"
+#include "controls/MessageBox.h"
+#include "platform/Files.h"
+
+using namespace Zelvo::Interface;
+using namespace Zelvo::Utility;
+using Zelvo::Host::StandInHost;
+
+namespace {
+
+constexpr int kPublicGroup = 1003;
+constexpr int kFuturesGroup = 8;
+
+// Always false.
+bool Fail(const std::string& reason)
+{
+    std::cerr << "zvt-host: " << reason << '\n';
+    return false;
+}
+
+ZVTConfigI::Path ToPath(const std::vector<std::string>& names)
+{
+    ZVTConfigI::Path path;
+    for (const std::string& name : names)
+        path.push_back(FromUtf8(name));
+    return path;
+}
+
+template <class T, class SectionGetter, class KeyGetter>
+bool Ask(ZVTConfigI& service, const ZVTConfigI::Path& path, SectionGetter inSection, KeyGetter atTop,
+         Json::Value& found)
+{
+    T value{};
+    if (!(path.size() == 2 ? (service.*inSection)(path[0], path[1], value, true)
+                           : (service.*atTop)(path[0], value, true)))
+        return false;
+    if constexpr (std::is_same_v<T, std::wstring>)
+        found = JsonString(value);
+    else
+        found = value;
+    return true;
+}
+
+MessageBoxHook Answering(bool yes)
+{
+    return [yes](const MessageBoxRequest& box) {
+        std::cout << ToUtf8(Trim(ReplaceAll(box.text, L"\r", L""))) << std::endl;
+        return yes ? box.Buttons().front() : IDCANCEL;
+    };
+}
+
+}  // namespace
+
+Json::Value ReadObject(const std::string& path)
+{
+    const auto bytes = Zelvo::Platform::InputFile(FromUtf8(path)).ReadAll();
+    if (!bytes)
+        throw UsageError("cannot read " + path);
+    Json::Value object;
+    if (!ParseJsonBytes(*bytes, object) || !object.isObject())
+        throw UsageError(path + " is not a JSON object");
+    return object;
+}
+
+bool RunSettings(const StandInHost& host, const CommandLine& line)
+{
+    if (!qApp)
+        return Fail("there is no display to show the settings window on");
+
+    bool pictured = line.screenshot.empty();
+    QTimer camera;
+    QObject::connect(&camera, &QTimer::timeout, [&] {
+        if (QWidget* window = QApplication::activeModalWidget()) {
+            pictured = window->grab().save(QString::fromStdString(line.screenshot), "PNG");
+            window->close();
+        }
+    });
+    if (!pictured)
+        camera.start(100);
+
+    // Without a page, the group's first one.
+    const int group = line.group.value_or(kPublicGroup);
+    Json::Value params;
+    params["MainTab"] = group;
+    params["SubTab"] = line.page.value_or(group == kFuturesGroup ? 1 : 0);
+    if (host.Find<InstructSvcI>()->SendInstruct(L"OpenParaConfig", params, Json::nullValue).isNull())
+        return Fail("the settings window was refused");
+    return pictured || Fail("cannot write " + line.screenshot);
+}
+
+bool RunOrder(const StandInHost& host, const CommandLine& line)
+{
+    const Json::Value request = ReadObject(line.operands[0]);
+    if (!request["market"].isString() || !request["order"].isObject())
+        throw UsageError(line.operands[0] + R"( needs a text "market" and an object "order")");
+
+    if (line.answer) {
+        SetMessageBoxHook(Answering(*line.answer));
+    } else if (!qApp) {
+        SetMessageBoxHook([](const MessageBoxRequest&) {
+            Fail("there is no display to ask on; --answer needs none");
+            return IDCANCEL;
+        });
+    }
+    try {
+        return host.Find<ZVTConfigI>()->InsertOrderFrontConfigWork(
+            JsonGetString(request, L"market"), host.Find<ZVTEngineI>()->GetContext(), request["order"],
+            request["params"], host.Find<UIFrameI>()->GetMainWnd(), JsonGetBool(request, L"force", false));
+    } catch (const Json::LogicError&) {
+        throw UsageError(line.operands[0] + " has a tag that is no text");
+    }
+}
+
+bool RunGet(const StandInHost& host, const CommandLine& line)
+{
+    // A component knows which kind it asks for. Here the user's own value decides, and else the first that is found.
+    const auto service = host.Find<ZVTConfigI>();
+    const ZVTConfigI::Path path = ToPath(line.operands);
+    using I = ZVTConfigI;
+    Json::Value value;
+    if (!(service->GetOptionValue(path, value, true) && !value.isNull()) &&
+        !Ask<bool>(*service, path, &I::GetSectionBool, &I::GetKeyBool, value) &&
+        !Ask<int>(*service, path, &I::GetSectionInt, &I::GetKeyInt, value) &&
+        !Ask<std::wstring>(*service, path, &I::GetSectionString, &I::GetKeyString, value) &&
+        !Ask<Json::Value>(*service, path, &I::GetSectionValue, &I::GetKeyValue, value))
+        return Fail("there is no such setting");
+    std::cout << ToUtf8(JsonToCompactText(value)) << std::endl;
+    return true;
+}
+
+bool RunSet(const StandInHost& host, const CommandLine& line)
+{
+    Json::Value value;
+    if (!ParseJsonBytes(line.operands.back(), value))
+        throw UsageError("'" + line.operands.back() + "' is not JSON; a text needs its double quotes");
+    const auto service = host.Find<ZVTConfigI>();
+    const ZVTConfigI::Path path = ToPath({line.operands.begin(), line.operands.end() - 1});
+    const bool saved =
+        path.size() == 2 ? service->SetSectionValue(path[0], path[1], value) : service->SetKeyValue(path[0], value);
+    return saved || Fail("not saved: the stored value is of another kind, or the file cannot be written");
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include <boost/filesystem/path.hpp>
+#include <json/value.h>
+
+#include "ZelvoUtility/RecursiveLock.h"
+
+namespace Zelvo::Platform {
+class InputFile;
+}
+
+namespace Zelvo::Utility {
+
+// Resolves a relative path against the current folder. Throws boost::filesystem::filesystem_error.
+boost::filesystem::path ToAbsolutePath(const std::wstring& path);
+
+// What the cache keeps for one file.
+class CFileCacheInfo {
+public:
+    CFileCacheInfo();
+    virtual ~CFileCacheInfo();
+
+    std::unique_ptr<Platform::InputFile> reader;
+};
+
+// Keeps the plain JSON files that were read open, for all modules of the process. Any thread may call;
+// a read and a write do not wait for each other.
+class CFileCache {
+public:
+    virtual ~CFileCache();
+
+    // The one cache of the process, published in the mapping "FileCache<process id>". Never destroyed.
+    static CFileCache& GetInstance();
+
+    // True when the file held one whole JSON value; otherwise `value` has what could be read.
+    static bool ReadFile(const std::wstring& path, Json::Value& value);
+
+    // Replaces the file as a whole. On false it is as it was.
+    static bool WriteFile(const Json::Value& value, const std::wstring& path);
+
+    // Whether a reader is kept for the path.
+    static bool IsCached(const std::wstring& path);
+
+protected:
+    virtual std::unique_ptr<CFileCacheInfo> NewInfo() const;
+
+private:
+    // The entry with a reader on the file that the path names now; null when that cannot be opened.
+    CFileCacheInfo* GetReader(const boost::filesystem::path& key, const std::wstring& path);
+    CFileCacheInfo* Find(const boost::filesystem::path& key);
+    CFileCacheInfo& FindOrAdd(const boost::filesystem::path& key);
+
+    RecursiveLock m_readLock;  // also guards the readers
+    RecursiveLock m_writeLock;
+    std::mutex m_indexMutex;
+    std::map<boost::filesystem::path, std::unique_ptr<CFileCacheInfo>> m_index;
+};
+
+}  // namespace Zelvo::Utility

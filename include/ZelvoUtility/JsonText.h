@@ -1,0 +1,26 @@
+// JSON values as text.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include <json/value.h>
+
+namespace Zelvo::Utility {
+
+// How deep a text may nest and still be read.
+inline constexpr int kJsonNestingLimit = 1000;
+
+// Parses UTF-8, with comments and a byte-order mark allowed. True when the text is one whole value;
+// otherwise `value` holds what could be read before the error. Never throws.
+bool ParseJsonBytes(std::string_view bytes, Json::Value& value);
+Json::Value ParseJsonText(std::wstring_view text);
+
+// The form of files, in UTF-8: a tab for each level and a line feed at the end.
+std::string JsonToStyledBytes(const Json::Value& value);
+
+// One line, without blanks or a line feed.
+std::wstring JsonToCompactText(const Json::Value& value);
+void JsonToCompactText(std::wstring& text, const Json::Value& value);
+
+}  // namespace Zelvo::Utility

@@ -1,0 +1,186 @@
+#include "platform/Files.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/Utf8.h"
+
+namespace fs = std::filesystem;
+
+namespace Zelvo::Platform {
+namespace {
+
+using Status = struct stat;
+
+std::optional<Status> StatusOf(const std::string& nativePath)
+{
+    Status status{};
+    return stat(nativePath.c_str(), &status) == 0 ? std::optional(status) : std::nullopt;
+}
+
+std::optional<Status> StatusOf(const FileDescriptor& file)
+{
+    Status status{};
+    return fstat(file.Get(), &status) == 0 ? std::optional(status) : std::nullopt;
+}
+
+bool AreSame(const std::optional<Status>& first, const std::optional<Status>& second)
+{
+    return first && second && first->st_dev == second->st_dev && first->st_ino == second->st_ino;
+}
+
+std::string FollowLink(const std::string& nativePath)
+{
+    std::error_code error;
+    if (!fs::is_symlink(nativePath, error))
+        return nativePath;
+    const fs::path target = fs::canonical(nativePath, error);
+    return error ? nativePath : target.string();
+}
+
+bool WriteAll(const FileDescriptor& file, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t written = TEMP_FAILURE_RETRY(write(file.Get(), bytes.data(), bytes.size()));
+        if (written <= 0)
+            return false;
+        bytes.remove_prefix(written);
+    }
+    return true;
+}
+
+bool FillReplacement(const FileDescriptor& file, const std::string& target, std::string_view bytes)
+{
+    // Some file systems have no permissions to keep, which is no reason to lose the content.
+    if (const auto old = StatusOf(target))
+        fchmod(file.Get(), old->st_mode & ALLPERMS);
+    return WriteAll(file, bytes) && fsync(file.Get()) == 0;
+}
+
+}  // namespace
+
+std::string ToNativePath(std::wstring_view path)
+{
+    // The system would stop at the NUL and take the path for another one.
+    if (path.find(L'\0') != std::wstring_view::npos)
+        return {};
+    std::string native = ToUtf8(path);
+    std::ranges::replace(native, '\\', '/');
+    return native;
+}
+
+std::wstring GetExecutablePath()
+{
+    std::error_code error;
+    return FromUtf8(fs::read_symlink("/proc/self/exe", error).string());
+}
+
+bool PathExists(std::wstring_view path)
+{
+    return StatusOf(ToNativePath(path)).has_value();
+}
+
+bool IsFile(std::wstring_view path)
+{
+    const auto status = StatusOf(ToNativePath(path));
+    return status && S_ISREG(status->st_mode);
+}
+
+bool IsFolder(std::wstring_view path)
+{
+    const auto status = StatusOf(ToNativePath(path));
+    return status && S_ISDIR(status->st_mode);
+}
+
+bool IsSameFile(std::wstring_view first, std::wstring_view second)
+{
+    return AreSame(StatusOf(ToNativePath(first)), StatusOf(ToNativePath(second)));
+}
+
+bool CreateFolders(std::wstring_view path)
+{
+    std::error_code error;
+    fs::create_directories(ToNativePath(path), error);
+    return IsFolder(path);
+}
+
+bool ReplaceFile(std::wstring_view path, std::string_view bytes)
+{
+    const std::string target = FollowLink(ToNativePath(path));
+    if (target.empty())
+        return false;
+
+    // All writers use one temporary name, so that what killed ones leave cannot pile up, and take turns
+    // by locking it.
+    const std::string temporary = target + ".saving";
+    for (;;) {
+        const FileDescriptor file(open(temporary.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, DEFFILEMODE));
+        if (file.Get() < 0 || TEMP_FAILURE_RETRY(flock(file.Get(), LOCK_EX)) != 0)
+            return false;
+        const auto status = StatusOf(file);
+        if (status && !AreSame(status, StatusOf(temporary)))
+            continue;  // the writer before us has made this file the target
+
+        const bool empty = status && (status->st_size == 0 || ftruncate(file.Get(), 0) == 0);
+        if (empty && FillReplacement(file, target, bytes) && rename(temporary.c_str(), target.c_str()) == 0)
+            return true;
+        unlink(temporary.c_str());
+        return false;
+    }
+}
+
+bool PreserveFile(std::wstring_view path, std::wstring_view keptPath)
+{
+    const std::string from = ToNativePath(path);
+    const std::string to = ToNativePath(keptPath);
+    // A second name leaves the file in place until it is really replaced. Not every file system has them.
+    return linkat(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), AT_SYMLINK_FOLLOW) == 0 ||
+           (errno != EEXIST && rename(from.c_str(), to.c_str()) == 0);
+}
+
+FileDescriptor::~FileDescriptor()
+{
+    if (m_descriptor >= 0)
+        close(m_descriptor);
+}
+
+// Without O_NONBLOCK, opening a pipe would wait for its writer.
+InputFile::InputFile(std::wstring_view path)
+    : m_file(open(ToNativePath(path).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC))
+{}
+
+bool InputFile::IsOpen() const
+{
+    const auto status = StatusOf(m_file);
+    return status && S_ISREG(status->st_mode);
+}
+
+bool InputFile::IsAt(std::wstring_view path) const
+{
+    return AreSame(StatusOf(m_file), StatusOf(ToNativePath(path)));
+}
+
+std::optional<std::string> InputFile::ReadAll() const
+{
+    if (!IsOpen())
+        return std::nullopt;
+    std::string bytes;
+    char chunk[16384];
+    for (;;) {
+        const auto offset = static_cast<off_t>(bytes.size());
+        const ssize_t count = TEMP_FAILURE_RETRY(pread(m_file.Get(), chunk, sizeof chunk, offset));
+        if (count < 0)
+            return std::nullopt;
+        if (count == 0)
+            return bytes;
+        bytes.append(chunk, count);
+    }
+}
+
+}  // namespace Zelvo::Platform

@@ -1,0 +1,65 @@
+// Files and folders. Paths are wide text in which both "\" and "/" separate the elements. Nothing
+// here throws for what the file system does; any thread may call.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Zelvo::Platform {
+
+// The path as the operating system takes it; empty for one that it cannot take.
+std::string ToNativePath(std::wstring_view path);
+
+// The full path of the process's executable.
+std::wstring GetExecutablePath();
+
+bool PathExists(std::wstring_view path);
+bool IsFile(std::wstring_view path);
+bool IsFolder(std::wstring_view path);
+
+// Whether both paths exist and lead to the same file or folder.
+bool IsSameFile(std::wstring_view first, std::wstring_view second);
+
+// Makes every missing level. True when the folder exists afterwards.
+bool CreateFolders(std::wstring_view path);
+
+// Gives the file the content `bytes`, creating it if need be. Whenever the process or the disk gives
+// out, the file holds the whole old or the whole new content. It keeps its permissions, and a symbolic
+// link keeps pointing at it. On false the file is as it was.
+bool ReplaceFile(std::wstring_view path, std::string_view bytes);
+
+// Makes `keptPath` hold what `path` holds now, out of the reach of ReplaceFile(path). False when
+// `keptPath` is taken or cannot be made.
+bool PreserveFile(std::wstring_view path, std::wstring_view keptPath);
+
+// Owns a descriptor of the operating system; a negative one is none.
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int descriptor) : m_descriptor(descriptor) {}
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    ~FileDescriptor();
+
+    int Get() const { return m_descriptor; }
+
+private:
+    int m_descriptor;
+};
+
+// A regular file, open for reading.
+class InputFile {
+public:
+    explicit InputFile(std::wstring_view path);
+
+    bool IsOpen() const;
+    // False once `path` names another file than the open one, or none.
+    bool IsAt(std::wstring_view path) const;
+    // The present content from its start; nothing when it cannot be read.
+    std::optional<std::string> ReadAll() const;
+
+private:
+    FileDescriptor m_file;
+};
+
+}  // namespace Zelvo::Platform

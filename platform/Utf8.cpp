@@ -1,0 +1,53 @@
+#include "platform/Utf8.h"
+
+#include <bit>
+
+namespace Zelvo::Platform {
+namespace {
+
+// Takes one character off the front of `bytes`, or one byte when no character starts there.
+char32_t TakeCharacter(std::string_view& bytes)
+{
+    constexpr char32_t kReplacement = 0xFFFD;
+    constexpr char32_t kSmallestOfLength[] = {0, 0, 0x80, 0x800, 0x10000};
+
+    const auto lead = static_cast<unsigned char>(bytes.front());
+    const auto length = static_cast<std::size_t>(std::countl_one(lead));
+    bytes.remove_prefix(1);
+    if (length == 0)
+        return lead;
+    if (length == 1 || length > kMaxUtf8Bytes || bytes.size() < length - 1)
+        return kReplacement;
+
+    char32_t c = lead & (0x7FU >> length);
+    for (const char next : bytes.substr(0, length - 1)) {
+        const auto byte = static_cast<unsigned char>(next);
+        if ((byte & 0xC0U) != 0x80U)
+            return kReplacement;
+        c = c << 6U | (byte & 0x3FU);
+    }
+    if (c < kSmallestOfLength[length] || c > 0x10FFFF || (c >= 0xD800 && c < 0xE000))
+        return kReplacement;
+    bytes.remove_prefix(length - 1);
+    return c;
+}
+
+}  // namespace
+
+std::string ToUtf8(std::wstring_view text)
+{
+    std::string bytes(text.size() * kMaxUtf8Bytes, '\0');
+    bytes.resize(EncodeUtf8(text, bytes.data()) - bytes.data());
+    return bytes;
+}
+
+std::wstring FromUtf8(std::string_view bytes)
+{
+    std::wstring text;
+    text.reserve(bytes.size());
+    while (!bytes.empty())
+        text += static_cast<wchar_t>(TakeCharacter(bytes));
+    return text;
+}
+
+}  // namespace Zelvo::Platform

@@ -1,0 +1,280 @@
+// Reading and writing single settings. Other components read on the order path, so a read copies
+// nothing but its result.
+#include <algorithm>
+#include <cmath>
+#include <concepts>
+
+#include "ZelvoUtility/JsonHelpers.h"
+#include "ZelvoUtility/JsonText.h"
+#include "ZelvoUtility/Text.h"
+#include "kernel/Getters.h"
+#include "service/ZVTConfigInterface.h"
+
+using namespace Zelvo::Utility;
+using Zelvo::Interface::PrivateOptionSvcI;
+
+namespace {
+
+// For each type of result: which values count as one, their conversion, and the host's getters for it.
+template <class T>
+struct Kind;
+
+template <>
+struct Kind<int> {
+    static bool Holds(const Json::Value& value) { return value.isInt(); }
+    static int Convert(const Json::Value& value) { return value.asInt(); }
+    static constexpr auto kInSection = &PrivateOptionSvcI::GetSectionInt;
+    static constexpr auto kAtTop = &PrivateOptionSvcI::GetKeyInt;
+};
+
+template <>
+struct Kind<bool> {
+    static bool Holds(const Json::Value& value) { return value.isBool(); }
+    static bool Convert(const Json::Value& value) { return value.asBool(); }
+    static constexpr auto kInSection = &PrivateOptionSvcI::GetSectionBool;
+    static constexpr auto kAtTop = &PrivateOptionSvcI::GetKeyBool;
+};
+
+template <>
+struct Kind<std::wstring> {
+    static bool Holds(const Json::Value& value) { return value.isString(); }
+    static std::wstring Convert(const Json::Value& value) { return FromUtf8(value.asString()); }
+    static constexpr auto kInSection = &PrivateOptionSvcI::GetSectionString;
+    static constexpr auto kAtTop = &PrivateOptionSvcI::GetKeyString;
+};
+
+template <>
+struct Kind<Json::Value> {
+    static bool Holds(const Json::Value& value) { return value.isObject() || value.isArray(); }
+    static Json::Value Convert(const Json::Value& value) { return value; }
+    static constexpr auto kInSection = &PrivateOptionSvcI::GetSectionValue;
+    static constexpr auto kAtTop = &PrivateOptionSvcI::GetKeyValue;
+};
+
+template <class T>
+bool Take(const Json::Value* found, T& value)
+{
+    if (!found || !Kind<T>::Holds(*found))
+        return false;
+    value = Kind<T>::Convert(*found);
+    return true;
+}
+
+const Json::Value* FindInSection(const Json::Value& document, std::wstring_view section, std::wstring_view key)
+{
+    const Json::Value* members = JsonFind(document, section);
+    return members ? JsonFind(*members, key) : nullptr;
+}
+
+template <class T>
+bool ReadDocument(const Json::Value& document, const std::wstring* section, const std::wstring& key, T& value)
+{
+    if (section)
+        return Take(FindInSection(document, *section, key), value);
+    return Take(std::same_as<T, Json::Value> && key.empty() ? &document : JsonFind(document, key), value);
+}
+
+template <class T>
+bool ReadPrivateOptions(const std::wstring* section, const std::wstring& key, T& value)
+{
+    const auto options = Zelvo::Kernel::GetPrivateOptionSvc();
+    if (!options)
+        return false;
+    const T fallback = value;
+    const Json::Value& scope = Json::Value::nullSingleton();
+    return section ? (*options.*Kind<T>::kInSection)(*section, key, fallback, &value, scope)
+                   : (*options.*Kind<T>::kAtTop)(key, fallback, &value, scope);
+}
+
+// Null for the empty path too.
+const Json::Value* FindPath(const Json::Value& document, const ZVTConfigInterface::Path& path)
+{
+    const Json::Value* found = path.empty() ? nullptr : &document;
+    for (auto name = path.begin(); found && name != path.end(); ++name)
+        found = JsonFind(*found, *name);
+    return found;
+}
+
+// Whether every level above the last name is an object or can become one without loss.
+bool CanHoldPath(const Json::Value& document, const ZVTConfigInterface::Path& path)
+{
+    const Json::Value* level = &document;
+    for (const std::wstring& name : path) {
+        if (!level->isObject())
+            return level->isNull();
+        level = &JsonAt(*level, name);
+    }
+    return !path.empty();
+}
+
+bool MayReplace(const Json::Value& stored, const Json::Value& value)
+{
+    if (value.isInt())
+        return stored.isInt();
+    if (value.isBool() || value.isString())
+        return stored.type() == value.type();
+    return stored.isNull() || stored.isObject() || stored.isArray();
+}
+
+// An infinity, or nesting past the reader's limit, would make the whole saved file unreadable.
+bool CanBeReadBack(const Json::Value& value, std::size_t depth)
+{
+    if (depth > kJsonNestingLimit || (value.type() == Json::realValue && std::isinf(value.asDouble())))
+        return false;
+    return std::all_of(value.begin(), value.end(),
+                       [depth](const Json::Value& child) { return CanBeReadBack(child, depth + 1); });
+}
+
+}  // namespace
+
+template <class T>
+bool ZVTConfigInterface::Read(const std::wstring* section, const std::wstring& key, T& value, bool preferUser)
+{
+    const RecursiveLockGuard guard(m_lock);
+    return (preferUser && ReadDocument(userDocument, section, key, value)) || ReadPrivateOptions(section, key, value) ||
+           ReadDocument(m_environment.DefaultsDocument(), section, key, value);
+}
+
+template <class T>
+bool ZVTConfigInterface::ReadPath(const Path& path, T& value)
+{
+    const RecursiveLockGuard guard(m_lock);
+    const Json::Value* found = FindPath(userDocument, path);
+    try {
+        if (found)
+            value = Kind<T>::Convert(*found);
+        return found != nullptr;
+    } catch (const Json::LogicError&) {
+        return false;
+    }
+}
+
+template <class T>
+T ZVTConfigInterface::Query(std::wstring_view section, std::wstring_view key, T fallback)
+{
+    const RecursiveLockGuard guard(m_lock);
+    if (!section.empty() && !Take(FindInSection(userDocument, section, key), fallback)) {
+        const std::wstring sectionName(section);
+        Read(&sectionName, std::wstring(key), fallback, false);
+    }
+    return fallback;
+}
+
+template int ZVTConfigInterface::Query(std::wstring_view, std::wstring_view, int);
+template bool ZVTConfigInterface::Query(std::wstring_view, std::wstring_view, bool);
+template std::wstring ZVTConfigInterface::Query(std::wstring_view, std::wstring_view, std::wstring);
+
+Json::Value ZVTConfigInterface::QuerySection(std::wstring_view section)
+{
+    // To GetKeyValue the empty name, which a market without the section has, would be the whole document.
+    Json::Value members;
+    if (!section.empty())
+        GetKeyValue(std::wstring(section), members, true);
+    return members;
+}
+
+bool ZVTConfigInterface::Write(const Path& path, const Json::Value& value, bool checkKind)
+{
+    const RecursiveLockGuard guard(m_lock);
+    const Json::Value* stored = checkKind ? FindPath(userDocument, path) : nullptr;
+    if (!CanHoldPath(userDocument, path) || (stored && !MayReplace(*stored, value)) ||
+        !CanBeReadBack(value, path.size() + 1))
+        return false;
+
+    Json::Value* place = &userDocument;
+    for (const std::wstring& name : path)
+        place = &JsonSlot(*place, name);
+    *place = value;
+    return SaveTradeOptions();
+}
+
+bool ZVTConfigInterface::HasOption(const Path& path)
+{
+    const RecursiveLockGuard guard(m_lock);
+    return FindPath(userDocument, path) != nullptr;
+}
+
+bool ZVTConfigInterface::SetOptionValue(const Path& path, const Json::Value& value)
+{
+    return Write(path, value, false);
+}
+
+bool ZVTConfigInterface::SetSectionValue(const std::wstring& section, const std::wstring& key, const Json::Value& value)
+{
+    return Write({section, key}, value, true);
+}
+
+bool ZVTConfigInterface::SetKeyValue(const std::wstring& key, const Json::Value& value)
+{
+    return Write({key}, value, true);
+}
+
+bool ZVTConfigInterface::GetOptionInt(const Path& path, int& value, bool)
+{
+    return ReadPath(path, value);
+}
+
+bool ZVTConfigInterface::GetSectionInt(const std::wstring& section, const std::wstring& key, int& value,
+                                       bool preferUser)
+{
+    return Read(&section, key, value, preferUser);
+}
+
+bool ZVTConfigInterface::GetKeyInt(const std::wstring& key, int& value, bool preferUser)
+{
+    return Read(nullptr, key, value, preferUser);
+}
+
+bool ZVTConfigInterface::GetOptionBool(const Path& path, bool& value, bool)
+{
+    return ReadPath(path, value);
+}
+
+bool ZVTConfigInterface::GetSectionBool(const std::wstring& section, const std::wstring& key, bool& value,
+                                        bool preferUser)
+{
+    return Read(&section, key, value, preferUser);
+}
+
+bool ZVTConfigInterface::GetKeyBool(const std::wstring& key, bool& value, bool preferUser)
+{
+    return Read(nullptr, key, value, preferUser);
+}
+
+bool ZVTConfigInterface::GetOptionValue(const Path& path, Json::Value& value, bool)
+{
+    return ReadPath(path, value);
+}
+
+bool ZVTConfigInterface::GetSectionValue(const std::wstring& section, const std::wstring& key, Json::Value& value,
+                                         bool preferUser)
+{
+    return Read(&section, key, value, preferUser);
+}
+
+bool ZVTConfigInterface::GetKeyValue(const std::wstring& key, Json::Value& value, bool preferUser)
+{
+    return Read(nullptr, key, value, preferUser);
+}
+
+bool ZVTConfigInterface::GetOptionString(const Path& path, std::wstring& value, bool)
+{
+    return ReadPath(path, value);
+}
+
+bool ZVTConfigInterface::GetSectionString(const std::wstring& section, const std::wstring& key, std::wstring& value,
+                                          bool preferUser)
+{
+    return Read(&section, key, value, preferUser);
+}
+
+bool ZVTConfigInterface::GetKeyString(const std::wstring& key, std::wstring& value, bool preferUser)
+{
+    return Read(nullptr, key, value, preferUser);
+}
+
+Json::Value ZVTConfigInterface::GetAllOptions()
+{
+    const RecursiveLockGuard guard(m_lock);
+    return userDocument;
+}

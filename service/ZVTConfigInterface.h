@@ -1,0 +1,205 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "ZelvoInterface/ZVTConfigI.h"
+#include "ZelvoUtility/RecursiveLock.h"
+#include "kernel/ServiceInterface.h"
+
+using Zelvo::Interface::AccountContext;
+using Zelvo::Interface::ContractKey;
+using Zelvo::Interface::HostMessage;
+using Zelvo::Interface::HostOrderRecord;
+using Zelvo::Interface::OrderAutoParams;
+
+// The module under which the service writes to the host's log.
+inline constexpr wchar_t kLogModule[] = L"ZVTConfig";
+
+// What the service needs of the application around it, which outlives it.
+class ServiceEnvironment {
+public:
+    // Filled by the service at its start, and then read by anyone without a lock.
+    virtual Json::Value& DefaultsDocument() = 0;
+
+    virtual void ShowConfigDialog() = 0;
+    virtual bool ShowSettingsDialogForMenu(const HostMessage& message, const AccountContext& context,
+                                           const Json::Value& params) = 0;
+    virtual bool PreTranslateMessage(MSG* message) = 0;
+
+protected:
+    ~ServiceEnvironment() = default;
+};
+
+// The trade-parameter service. ZVTConfigI says what each operation does; the headings say where it is.
+class ZVTConfigInterface final : public Zelvo::Interface::ZVTConfigI, public Zelvo::Kernel::ServiceInterface {
+public:
+    explicit ZVTConfigInterface(ServiceEnvironment& environment);
+
+    // Document.cpp
+    void Start() override;
+    void Stop() override;
+
+    // HostEntries.cpp
+    int OnMessage(const HostMessage* message, const AccountContext& context, const Json::Value& params, int) override;
+    bool PreTranslateMessage(MSG* message) override;
+    void GetComponentDescription(Json::Value& description) override;
+    void ShowConfigDialog() override;
+    void NotifyMenuChangeAfterOrder(const std::wstring& market, int functionItem,
+                                    const AccountContext& context) override;
+    void AddToWatchListAfterBuy(const AccountContext& context, const ContractKey& contract) override;
+
+    // Access.cpp
+    bool HasOption(const Path& path) override;
+    bool SetOptionValue(const Path& path, const Json::Value& value) override;
+    bool SetSectionValue(const std::wstring& section, const std::wstring& key, const Json::Value& value) override;
+    bool SetKeyValue(const std::wstring& key, const Json::Value& value) override;
+    bool GetOptionInt(const Path& path, int& value, bool) override;
+    bool GetSectionInt(const std::wstring& section, const std::wstring& key, int& value, bool preferUser) override;
+    bool GetKeyInt(const std::wstring& key, int& value, bool preferUser) override;
+    bool GetOptionBool(const Path& path, bool& value, bool) override;
+    bool GetSectionBool(const std::wstring& section, const std::wstring& key, bool& value, bool preferUser) override;
+    bool GetKeyBool(const std::wstring& key, bool& value, bool preferUser) override;
+    bool GetOptionValue(const Path& path, Json::Value& value, bool) override;
+    bool GetSectionValue(const std::wstring& section, const std::wstring& key, Json::Value& value,
+                         bool preferUser) override;
+    bool GetKeyValue(const std::wstring& key, Json::Value& value, bool preferUser) override;
+    bool GetOptionString(const Path& path, std::wstring& value, bool) override;
+    bool GetSectionString(const std::wstring& section, const std::wstring& key, std::wstring& value,
+                          bool preferUser) override;
+    bool GetKeyString(const std::wstring& key, std::wstring& value, bool preferUser) override;
+    Json::Value GetAllOptions() override;
+
+    // Checks.cpp
+    bool InsertOrderFrontConfigWork(const std::wstring& market, const AccountContext& context,
+                                    const HostOrderRecord& order, const OrderAutoParams& orderParams, HWND parent,
+                                    bool force) override;
+    bool CheckBuyPrice(const std::wstring& market, double price, double lastPrice) override;
+    bool CheckSellPrice(const std::wstring& market, double price, double lastPrice) override;
+    bool CheckOrderAmount(const std::wstring& market, const HostOrderRecord& order) override;
+    bool CheckOrderVolume(const std::wstring& market, const HostOrderRecord& order) override;
+
+    // Confirmation.cpp
+    bool ConfirmWithTips(const std::wstring& label, const std::wstring& text, const OrderAutoParams& orderParams,
+                         const Json::Value& options, HWND parent) override;
+
+    // OptionChecks.cpp
+    bool IsContractVirtualTipDueToday(const std::wstring& kind, const std::wstring& contractCode,
+                                      const AccountContext& context) override;
+    void SetContractVirtualTipShownToday(const std::wstring& kind, const std::wstring& contractCode,
+                                         const AccountContext& context) override;
+
+    // Records.cpp
+    bool GetAutoCancelOrder(const std::wstring& market, OrderAutoParams& params, const std::wstring& scene) override;
+    void GetSplitOrderParam(const std::wstring& market, OrderAutoParams& params) override;
+    void GetReorderParam(const std::wstring& market, OrderAutoParams& params) override;
+    void GetCancelOrderParam(const std::wstring& market, OrderAutoParams& params) override;
+    bool GetPositionStopParam(const AccountContext& context, const std::wstring& market, OrderAutoParams& params,
+                              const HostOrderRecord& order, const std::wstring& direction) override;
+
+    // Rights.cpp
+    bool GetQuoteRightBit(int right) override;
+    void SetQuoteRightBit(int right, int on) override;
+    bool CheckArbitrageFunctionAllowed(int) override;
+    bool IsNonStandardArbitrageContract(const ContractKey& contract) override;
+
+    // Queries.cpp
+    bool GetAutoAddWatchListAfterBuy() override;
+    bool GetInvalidDataTip() override;
+    bool GetSyncQuoteContract() override;
+    std::wstring GetOrderSectionName(const std::wstring& market) override;
+    bool GetShowTodayOrdersAfterSend(const std::wstring& market) override;
+    bool GetOrderSettingBool(const AccountContext& context, const std::wstring& key) override;
+    bool GetResetOpenAfterClose(const std::wstring& market) override;
+    bool GetAutoCancelCloseOverAvail(const std::wstring& market, const HostOrderRecord& order) override;
+    bool GetResetPriceAfterOrder(const std::wstring& market) override;
+    bool GetResetVolumeAfterOrder(const std::wstring& market) override;
+    bool GetDeepOutOfMoneyRemind(const std::wstring& market) override;
+    int GetDeepOutOfMoneyRemindType(const std::wstring& market) override;
+    int GetDeepOutOfMoneyRemindPercent(const std::wstring& market) override;
+    bool GetFirstOrderOfDayRemind(const std::wstring& market) override;
+    bool GetExpireRemindSwitch(const std::wstring& market) override;
+    int GetExpireRemindDays(const std::wstring& market) override;
+    bool GetCostNotCoveredRemind(const std::wstring& market) override;
+    int GetDefaultOrderVolume(const std::wstring& market, const ContractKey& contract, bool open) override;
+    std::wstring GetHedgeType(const std::wstring& market) override;
+    bool GetShowOpenFeeOnBoard(const std::wstring& market) override;
+    int GetExpireRemindDays2(const std::wstring& market) override;
+    bool GetTradeReturnPopup(const std::wstring& market) override;
+    int GetStopOrderDefaultValidity(const std::wstring& market) override;
+    bool AlwaysFalse() override;
+    bool GetAutoCancelSelfTrade(const std::wstring& market) override;
+    std::wstring GetBoardPriceType(const std::wstring& market) override;
+    int GetBoardPriceOffset(const std::wstring& market) override;
+    std::wstring GetHotKeyPriceType(const std::wstring& market) override;
+    int GetHotKeyPriceOffset(const std::wstring& market) override;
+    bool GetQuickReverseType(const std::wstring& market) override;
+    std::wstring GetStopSectionName(const std::wstring& market) override;
+    std::wstring GetCommonSectionName(const std::wstring& market) override;
+    Json::Value GetAutoSplitSection(const std::wstring& market) override;
+    bool GetFutureAutoChaseSwitch(const std::wstring& market, int, int) override;
+    Json::Value GetAutoChaseSection(const std::wstring& market) override;
+    bool GetAutoChaseSwitch(const std::wstring& market, int, int) override;
+    Json::Value GetAutoCancelSection(const std::wstring& market) override;
+    int GetClosePriority(const std::wstring& market) override;
+    int GetNonTradingTimePreorderTip() override;
+    bool GetAutoFollowQuote(const std::wstring& market) override;
+    int GetDefaultPriceType(const std::wstring& market, int side) override;
+    int GetVolumeUnit(const std::wstring& market) override;
+    std::wstring GetFixedOrderAmount(const std::wstring& market, int side) override;
+    int GetProfitCurrencyType(const std::wstring& market) override;
+    int GetLockScreenMinutes(int, int) override;
+    bool GetLockScreenSwitch(int, int) override;
+    bool GetExitOnUnlockFailure(int) override;
+    int GetUnlockFailureCount(int) override;
+    bool GetLockOnMinimize(int) override;
+    bool GetHideNameFundsOnMinimize(int) override;
+    bool GetHideAccountBarOnMinimize(int) override;
+    int GetMaskDigits(int) override;
+    bool GetProtectAccount(int) override;
+    bool GetAutoShowLoginWindow(int) override;
+    bool GetShowMainTradeAfterLogin(int) override;
+    bool GetHideInnerBoardOnPopup(const std::wstring& market, int) override;
+    bool GetVerifyPasswordEachTrade(int) override;
+    bool GetDrawingOrderDefaultVolume() override;
+    bool GetConfirmFollowsOrderButton() override;
+    int GetPriceInputMode() override;
+    bool GetConditionOrderUseQueuePrice() override;
+
+private:
+    // Document.cpp. All are called with the lock held.
+    Json::Value ReadUserCopy();
+    bool SaveTradeOptions();
+    bool WriteUserCopy(const std::wstring& folder);
+    bool SetDamagedCopyAside();
+
+    // Access.cpp. A null section stands for the top level. T is int, bool, std::wstring or Json::Value.
+    template <class T>
+    bool Read(const std::wstring* section, const std::wstring& key, T& value, bool preferUser);
+    template <class T>
+    bool ReadPath(const Path& path, T& value);
+    bool Write(const Path& path, const Json::Value& value, bool checkKind);
+    // The setting, or `fallback`. Unlike the generic getters it needs no std::wstring for the names.
+    template <class T>
+    T Query(std::wstring_view section, std::wstring_view key, T fallback);
+    Json::Value QuerySection(std::wstring_view section);
+
+    // Checks.cpp
+    bool CheckSecuritiesOrder(const std::wstring& market, const HostOrderRecord& order);
+    std::optional<int> FindLimit(const std::wstring& market, const std::wstring& key);
+
+    // OptionChecks.cpp
+    struct OptionOrder;
+    bool CheckOptionConfirm(const std::wstring& market, const AccountContext& context, const HostOrderRecord& order,
+                            HWND parent);
+    bool ConfirmOutOfMoney(const OptionOrder& order);
+    bool ConfirmExpiry(const OptionOrder& order);
+
+    ServiceEnvironment& m_environment;
+
+    // Guards what follows. It is taken before the file cache's locks, and never held while a box is open.
+    Zelvo::Utility::RecursiveLock m_lock;
+    Json::Value userDocument;
+    std::wstring m_defaultsPath;  // absolute
+    std::wstring m_damagedPath;   // the user's copy, while it is damaged and not yet set aside
+};

@@ -1,0 +1,122 @@
+#include "settings/futures/DlgDefaultValueModify.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <climits>
+
+#include "ZelvoUtility/Numbers.h"
+#include "controls/Edit.h"
+#include "controls/MessageBox.h"
+#include "res/Ids.h"
+#include "res/Templates.h"
+#include "settings/futures/Products.h"
+
+using namespace Ids::RowEditor;
+using namespace Zelvo::Utility;
+
+namespace {
+
+constexpr struct LotsField {
+    int labelId;
+    int editId;
+    int spinId;
+    int Lots::*value;
+    int least;  // that the edit is left with
+} kLotsFields[] = {
+    {IDC_OPEN_LABEL, IDC_OPEN, IDC_OPEN_SPIN, &Lots::open, 1},
+    {IDC_CLOSE_LABEL, IDC_CLOSE, IDC_CLOSE_SPIN, &Lots::close, INT_MIN},
+};
+
+constexpr struct DistanceField {
+    int labelId;
+    int editId;
+    int spinId;
+    double Distances::*value;
+    const wchar_t* offTick;
+} kDistanceFields[] = {
+    {IDC_PROFIT_LABEL, IDC_PROFIT, IDC_PROFIT_SPIN, &Distances::takeProfit,
+     L"止盈价差不是该合约最小变动价位的整数倍！"},
+    {IDC_LOSS_LABEL, IDC_LOSS, IDC_LOSS_SPIN, &Distances::stopLoss, L"止损价差不是该合约最小变动价位的整数倍！"},
+    {IDC_TRAILING_LABEL, IDC_TRAILING, IDC_TRAILING_SPIN, &Distances::trailing,
+     L"浮动价差不是该合约最小变动价位的整数倍！"},
+};
+
+}  // namespace
+
+CDlgDefaultValueModify::CDlgDefaultValueModify(QWidget* parent, DefaultsMode mode, DefaultValueItem row)
+    : CCustomCaption2Dlg(Templates::kRowEditor, parent), m_mode(mode), m_row(std::move(row))
+{}
+
+void CDlgDefaultValueModify::OnInitDialog()
+{
+    const bool lots = m_mode == DefaultsMode::Lots;
+    for (const LotsField& field : kLotsFields)
+        ShowItems({field.labelId, field.editId, field.spinId}, lots);
+    ShowItems({IDC_STEP_LABEL, IDC_STEP}, lots);
+    for (const DistanceField& field : kDistanceFields)
+        ShowItems({field.labelId, field.editId, field.spinId}, !lots);
+
+    if (lots)
+        SetUpLots();
+    else
+        SetUpDistances();
+    Item(lots ? IDC_OPEN : IDC_PROFIT).setFocus();
+    Item<CZvEdit2>(lots ? IDC_OPEN : IDC_PROFIT).selectAll();
+}
+
+void CDlgDefaultValueModify::SetUpLots()
+{
+    Item<CZvEdit2>(IDC_STEP).SetInt(m_row.lots.step);
+    for (const LotsField& field : kLotsFields) {
+        auto& edit = Item<CZvEdit2>(field.editId);
+        edit.SetStyle(kEditDigits);
+        edit.SetInt(m_row.lots.*field.value);
+        On(edit, &CZvEdit2::focusLost, [&edit, &field] { edit.SetInt(std::max(edit.GetInt(), field.least)); });
+        On(Item<CZvSpin2>(field.spinId), &CZvSpin2::deltaPos,
+           [this, &field](int steps) { OnDeltaposSpin(field.editId, steps, 0, INT_MAX); });
+    }
+}
+
+void CDlgDefaultValueModify::SetUpDistances()
+{
+    const PriceSteps steps = FindPriceSteps(m_row.member, m_row.name);
+    const int decimals = steps.decimals.value_or(m_row.priceDecimals);
+    m_tick = steps.tick;
+    for (const DistanceField& field : kDistanceFields) {
+        auto& edit = Item<CZvEdit2>(field.editId);
+        edit.SetStyle(kEditDecimal);
+        edit.SetText(DoubleToString(m_row.distances.*field.value, decimals));
+        On(Item<CZvSpin2>(field.spinId), &CZvSpin2::deltaPos,
+           [this, &field, decimals](int ticks) { OnDeltaposSpin(field.editId, ticks * m_tick, decimals, DBL_MAX); });
+    }
+}
+
+void CDlgDefaultValueModify::OnDeltaposSpin(int editId, double change, int decimals, double maximum)
+{
+    auto& edit = Item<CZvEdit2>(editId);
+    edit.SetText(DoubleToString(std::clamp(GetEditDouble(edit) + change, 0.0, maximum), decimals));
+    edit.setFocus();
+    edit.selectAll();
+}
+
+void CDlgDefaultValueModify::OnOK()
+{
+    if (m_mode == DefaultsMode::Lots) {
+        for (const LotsField& field : kLotsFields)
+            m_row.lots.*field.value = std::max(Item<CZvEdit2>(field.editId).GetInt(), field.least);
+        return EndDialog(IDOK);
+    }
+    for (const DistanceField& field : kDistanceFields) {
+        m_row.distances.*field.value = GetEditDouble(Item<CZvEdit2>(field.editId));
+        if (!IsMultipleOfTick(m_row.distances.*field.value, m_tick)) {
+            ZVUI_MsgBox(GetSafeHwnd(), field.offTick, kNoticeCaption, 0, MB_ICONINFORMATION);
+            return Item(field.editId).setFocus();
+        }
+    }
+    EndDialog(IDOK);
+}
+
+LRESULT CDlgDefaultValueModify::WindowProc(const WindowMessage& message)
+{
+    return message.id == WM_DIALOG_PROBE ? 1 : CCustomCaption2Dlg::WindowProc(message);
+}

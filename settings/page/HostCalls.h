@@ -1,0 +1,30 @@
+// What the window and its pages ask of the host, and tell it. Without the log or the usage service a
+// record is skipped.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+
+#include <json/value.h>
+
+// Whether this is the product variant with "SoftwareType" 13, which offers less.
+bool IsRestrictedVariant();
+
+// Records a saved section, as one line of JSON.
+void WriteChangeLog(const std::wstring& title, const Json::Value& section, const Json::Value& context = {});
+
+struct UsageReport {
+    UsageReport(const wchar_t* code, std::wstring value) : code(code), value(std::move(value)) {}
+    // A state is 1 or 0.
+    UsageReport(const wchar_t* code, int number) : UsageReport(code, std::to_wstring(number)) {}
+
+    const wchar_t* code;
+    std::wstring value;
+};
+
+void ReportUsage(std::initializer_list<UsageReport> reports);
+void ReportUsageEvent(const wchar_t* code);
+
+// Opens the address that the installation has under `key`; false when it has none. The user's document
+// has no say in what is opened.
+bool OpenHelpLink(const std::wstring& key);
