@@ -60,7 +60,7 @@ bool CZVTConfigApp::ShowSettingsDialogForMenu(const HostMessage& message, const 
     const HWND parent = GetUIFrameSvc()->GetMainWnd();
     const int market = GetZVTEngineSvc()->GetMarketIndex(context);
     const int group = market == 0 || market == 5 ? kSecuritiesGroup : JsonGetInt(params, L"MainTab", market);
-    ClearKeyRowTable();
+    RunOnUiThread(ClearKeyRowTable);
     return RunSettingsWindow(parent, {group, JsonGetInt(params, L"ChildTab", 0), context});
 }
 

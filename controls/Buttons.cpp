@@ -1,6 +1,7 @@
 #include "controls/Buttons.h"
 
 #include <QButtonGroup>
+#include <QKeyEvent>
 #include <QPainter>
 
 #include "controls/Skin.h"
@@ -27,6 +28,15 @@ CZvImageButton2::CZvImageButton2(const QString& text, bool isDefault, QWidget* p
         SetColor(*this, QPalette::Mid, accent);
         SetColor(*this, QPalette::ButtonText, Qt::white);
     }
+}
+
+// Enter is left to the dialog, which does not take a key that is merely still held.
+void CZvImageButton2::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        event->ignore();
+    else
+        QPushButton::keyPressEvent(event);
 }
 
 CSkinButton2::CSkinButton2(const QString& text, QWidget* parent)

@@ -32,6 +32,9 @@ public:
 class CZvImageButton2 : public QPushButton {
 public:
     CZvImageButton2(const QString& text, bool isDefault, QWidget* parent);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // A button that is only its text, as a link is.

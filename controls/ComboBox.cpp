@@ -3,6 +3,7 @@
 #include <utility>
 
 #include <QAbstractItemView>
+#include <QScopedValueRollback>
 #include <QStyledItemDelegate>
 #include <QWheelEvent>
 
@@ -30,6 +31,8 @@ CZvComboBox2::CZvComboBox2(QWidget* parent) : QComboBox(parent)
     connect(this, &QComboBox::activated, this, [this](int index) {
         if (std::exchange(m_known, index) != index)
             emit selectionChanged();
+        if (!m_stepping)
+            emit picked();
     });
 }
 
@@ -69,11 +72,14 @@ void CZvComboBox2::showPopup()
     QComboBox::showPopup();
 }
 
+void CZvComboBox2::keyPressEvent(QKeyEvent* event)
+{
+    const QScopedValueRollback stepping(m_stepping, true);
+    QComboBox::keyPressEvent(event);
+}
+
+// A wheel that passes over a closed list must not change a setting.
 void CZvComboBox2::wheelEvent(QWheelEvent* event)
 {
-    // A wheel that merely passes over the page must not change a setting.
-    if (hasFocus())
-        QComboBox::wheelEvent(event);
-    else
-        event->ignore();
+    event->ignore();
 }

@@ -25,10 +25,14 @@ public:
 signals:
     // The user has chosen another entry than the one that was selected.
     void selectionChanged();
+    // The user has picked an entry from the open list, rather than stepped to it with the keys.
+    void picked();
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
 private:
     int m_known = -1;  // the selection before the user's choice
+    bool m_stepping = false;
 };

@@ -38,9 +38,18 @@ void CZvEdit2::SetStyle(unsigned style)
     setAttribute(Qt::WA_InputMethodEnabled, !pattern);
 }
 
+void CZvEdit2::SetLimitText(int length)
+{
+    m_limit = length;
+    setMaxLength(length);
+}
+
 void CZvEdit2::SetText(std::wstring_view text)
 {
-    setText(ToQString(text));
+    const QString converted = ToQString(text);
+    if (const int room = std::max(m_limit, static_cast<int>(converted.size())); room != maxLength())
+        setMaxLength(room);
+    setText(converted);
 }
 
 int CZvEdit2::GetInt() const

@@ -26,6 +26,8 @@ public:
     explicit CZvEdit2(QWidget* parent, bool digitsOnly = false);
 
     void SetStyle(unsigned style);
+    // How much the user may enter. A longer text that the program sets is not cut.
+    void SetLimitText(int length);
 
     std::wstring GetText() const { return text().toStdWString(); }
     void SetText(std::wstring_view text);
@@ -44,6 +46,7 @@ protected:
 
 private:
     bool m_digitsOnly;
+    int m_limit = maxLength();
 };
 
 // The two arrows at the right end of an edit. Up always raises the value.

@@ -46,6 +46,8 @@ CCheckListBoxEx::CCheckListBoxEx(QWidget* parent) : CZvListBox2(parent)
     SetColor(*this, QPalette::Base, ToQColor(CZVTCtrlConfig2::m_sclrSelectBack));
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     viewport()->setAttribute(Qt::WA_Hover);
+    // A click on the check box selects its row too.
+    connect(this, &QListWidget::itemClicked, this, [this](QListWidgetItem* row) { setCurrentItem(row); });
 }
 
 void CCheckListBoxEx::AddRow(std::wstring_view text, int height)

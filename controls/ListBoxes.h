@@ -21,6 +21,13 @@ public:
     // -1 is none.
     int GetCurSel() const;
     void SetCurSel(int row);
+
+protected:
+    // The user can move the selection, but not take it away.
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index, const QEvent*) const override
+    {
+        return index.isValid() ? QItemSelectionModel::ClearAndSelect : QItemSelectionModel::NoUpdate;
+    }
 };
 
 // A list with a check box in every row.

@@ -11,6 +11,13 @@
 
 namespace {
 
+// For Qt's own chooser, which serves where the desktop has none.
+constexpr std::pair<QFileDialog::DialogLabel, const wchar_t*> kLabels[] = {{QFileDialog::LookIn, L"查找范围:"},
+                                                                           {QFileDialog::FileName, L"文件名:"},
+                                                                           {QFileDialog::FileType, L"文件类型:"},
+                                                                           {QFileDialog::Accept, L"打开"},
+                                                                           {QFileDialog::Reject, L"取消"}};
+
 QString NativePath(const std::wstring& path)
 {
     return QString::fromStdString(Zelvo::Platform::ToNativePath(path));
@@ -43,6 +50,10 @@ std::optional<std::wstring> ChooseFileToOpen(QWidget& owner, const FileChoice& c
 {
     OwnedFileDialog dialog(owner);
     dialog.setWindowTitle(ToQString(choice.title));
+    for (const auto& [label, text] : kLabels)
+        dialog.setLabelText(label, ToQString(text));
+    dialog.setOption(QFileDialog::ReadOnly);
+    dialog.setViewMode(QFileDialog::List);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilter(ToQString(choice.filter));
     dialog.setDirectory(QDir(NativePath(choice.folder)).absolutePath());

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <tuple>
 #include <unistd.h>
 
 #include "platform/Utf8.h"
@@ -37,11 +38,12 @@ bool AreSame(const std::optional<Status>& first, const std::optional<Status>& se
 
 std::string FollowLink(const std::string& nativePath)
 {
+    constexpr int kMostLinks = 40;
+    fs::path path = nativePath;
     std::error_code error;
-    if (!fs::is_symlink(nativePath, error))
-        return nativePath;
-    const fs::path target = fs::canonical(nativePath, error);
-    return error ? nativePath : target.string();
+    for (int links = 0; links < kMostLinks && fs::is_symlink(path, error); ++links)
+        path = path.parent_path() / fs::read_symlink(path, error);
+    return path.string();
 }
 
 bool WriteAll(const FileDescriptor& file, std::string_view bytes)
@@ -55,12 +57,25 @@ bool WriteAll(const FileDescriptor& file, std::string_view bytes)
     return true;
 }
 
-bool FillReplacement(const FileDescriptor& file, const std::string& target, std::string_view bytes)
+// As far as the file system and our rights allow: failing at this is no reason to lose the content.
+void TakeOverAccess(const FileDescriptor& file, const Status& old, mode_t extraMode)
 {
-    // Some file systems have no permissions to keep, which is no reason to lose the content.
-    if (const auto old = StatusOf(target))
-        fchmod(file.Get(), old->st_mode & ALLPERMS);
-    return WriteAll(file, bytes) && fsync(file.Get()) == 0;
+    std::ignore = fchown(file.Get(), old.st_uid, old.st_gid);
+    fchmod(file.Get(), (old.st_mode & ALLPERMS) | extraMode);
+}
+
+bool FillAndRename(const FileDescriptor& file, const std::string& temporary, const std::string& target,
+                   std::string_view bytes)
+{
+    // It stays writable until it is in place, so that the next writer can use it if this one is killed.
+    const auto old = StatusOf(target);
+    if (old)
+        TakeOverAccess(file, *old, S_IWUSR);
+    if (!WriteAll(file, bytes) || fsync(file.Get()) != 0 || rename(temporary.c_str(), target.c_str()) != 0)
+        return false;
+    if (old && !(old->st_mode & S_IWUSR))
+        TakeOverAccess(file, *old, 0);
+    return true;
 }
 
 }  // namespace
@@ -128,7 +143,7 @@ bool ReplaceFile(std::wstring_view path, std::string_view bytes)
             continue;  // the writer before us has made this file the target
 
         const bool empty = status && (status->st_size == 0 || ftruncate(file.Get(), 0) == 0);
-        if (empty && FillReplacement(file, target, bytes) && rename(temporary.c_str(), target.c_str()) == 0)
+        if (empty && FillAndRename(file, temporary, target, bytes))
             return true;
         unlink(temporary.c_str());
         return false;

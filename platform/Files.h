@@ -25,7 +25,7 @@ bool IsSameFile(std::wstring_view first, std::wstring_view second);
 bool CreateFolders(std::wstring_view path);
 
 // Gives the file the content `bytes`, creating it if need be. Whenever the process or the disk gives
-// out, the file holds the whole old or the whole new content. It keeps its permissions, and a symbolic
+// out, the file holds the whole old or the whole new content. It keeps its owner and permissions, and a symbolic
 // link keeps pointing at it. On false the file is as it was.
 bool ReplaceFile(std::wstring_view path, std::string_view bytes);
 

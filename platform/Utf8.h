@@ -21,7 +21,7 @@ inline char* EncodeUtf8(std::wstring_view text, char* out)
     };
     for (const wchar_t wide : text) {
         const auto c = static_cast<char32_t>(wide);
-        // Chinese comes first: the keys of settings are converted on every read.
+        // Chinese comes first, as that is what the names of settings are made of.
         if (c >= 0x800 && c < 0xD800) [[likely]] {
             threeBytes(c);
         } else if (c < 0x80) {

@@ -60,17 +60,11 @@ bool Take(const Json::Value* found, T& value)
     return true;
 }
 
-const Json::Value* FindInSection(const Json::Value& document, std::wstring_view section, std::wstring_view key)
-{
-    const Json::Value* members = JsonFind(document, section);
-    return members ? JsonFind(*members, key) : nullptr;
-}
-
 template <class T>
 bool ReadDocument(const Json::Value& document, const std::wstring* section, const std::wstring& key, T& value)
 {
     if (section)
-        return Take(FindInSection(document, *section, key), value);
+        return Take(JsonFind(JsonAt(document, *section), key), value);
     return Take(std::same_as<T, Json::Value> && key.empty() ? &document : JsonFind(document, key), value);
 }
 
@@ -131,7 +125,10 @@ template <class T>
 bool ZVTConfigInterface::Read(const std::wstring* section, const std::wstring& key, T& value, bool preferUser)
 {
     const RecursiveLockGuard guard(m_lock);
-    return (preferUser && ReadDocument(userDocument, section, key, value)) || ReadPrivateOptions(section, key, value) ||
+    if (preferUser &&
+        (section ? Take(m_userIndex.Find(*section, key), value) : ReadDocument(userDocument, nullptr, key, value)))
+        return true;
+    return ReadPrivateOptions(section, key, value) ||
            ReadDocument(m_environment.DefaultsDocument(), section, key, value);
 }
 
@@ -153,7 +150,7 @@ template <class T>
 T ZVTConfigInterface::Query(std::wstring_view section, std::wstring_view key, T fallback)
 {
     const RecursiveLockGuard guard(m_lock);
-    if (!section.empty() && !Take(FindInSection(userDocument, section, key), fallback)) {
+    if (!section.empty() && !Take(m_userIndex.Find(section, key), fallback)) {
         const std::wstring sectionName(section);
         Read(&sectionName, std::wstring(key), fallback, false);
     }
@@ -185,6 +182,7 @@ bool ZVTConfigInterface::Write(const Path& path, const Json::Value& value, bool 
     for (const std::wstring& name : path)
         place = &JsonSlot(*place, name);
     *place = value;
+    m_userIndex.IndexSection(path.front(), JsonAt(userDocument, path.front()));
     return SaveTradeOptions();
 }
 

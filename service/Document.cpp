@@ -56,6 +56,19 @@ std::wstring UserSettingsFolder(Interface::UserMgrSvcI& users)
     return home.empty() ? home : home + kFolderName;
 }
 
+// Where a text breaks off the reader leaves a null, which no setter would replace by a plain value.
+void DropNulls(Json::Value& value)
+{
+    if (!value.isObject())
+        return;
+    for (const std::string& name : value.getMemberNames()) {
+        if (value[name].isNull())
+            value.removeMember(name);
+        else
+            DropNulls(value[name]);
+    }
+}
+
 Json::Value Upgrade(Json::Value document, const Json::Value& defaults)
 {
     const std::wstring installed = JsonGetString(defaults, kVersion);
@@ -80,6 +93,7 @@ void ZVTConfigInterface::Start()
     const Json::Value& defaults = m_environment.DefaultsDocument() = ReadDefaults();
     Json::Value copy = ReadUserCopy();
     userDocument = copy.isObject() ? Upgrade(std::move(copy), defaults) : defaults;
+    m_userIndex.IndexAll(userDocument);
 }
 
 void ZVTConfigInterface::Stop()
@@ -98,6 +112,7 @@ Json::Value ZVTConfigInterface::ReadUserCopy()
     Json::Value copy;
     if (!folder.empty() && Platform::PathExists(path) && !(CFileCache::ReadFile(path, copy) && copy.isObject())) {
         m_damagedPath = path;
+        DropNulls(copy);
         TellLog(L"交易参数文件已损坏", path);
     }
     return copy;

@@ -25,7 +25,7 @@ std::wstring CodeToText(int code)
 std::wstring RowNameOf(const ContractKey& contract)
 {
     const auto field = [&](const wchar_t* tag, const wchar_t* name) {
-        return JsonGetString(contract, JsonFind(contract, tag) ? tag : name);
+        return TagTextOr(contract, JsonFind(contract, tag) ? tag : name);
     };
     const auto contracts = GetZVTContractSvc();
     if (contracts->IsStandardArbitrage(contract))

@@ -15,7 +15,7 @@ constexpr COLORREF kTipColor = RGB(0xF4, 0x2C, 0x2C);
 
 int Count(const Json::Value& record, std::wstring_view name)
 {
-    return JsonToInt(JsonAt(record, name));
+    return SaturateToInt(JsonToDouble(JsonAt(record, name)));
 }
 
 double Seconds(const Json::Value& record, std::wstring_view name)

@@ -6,6 +6,7 @@
 #include "ZelvoInterface/ZVTConfigI.h"
 #include "ZelvoUtility/RecursiveLock.h"
 #include "kernel/ServiceInterface.h"
+#include "service/SectionIndex.h"
 
 using Zelvo::Interface::AccountContext;
 using Zelvo::Interface::ContractKey;
@@ -200,6 +201,7 @@ private:
     // Guards what follows. It is taken before the file cache's locks, and never held while a box is open.
     Zelvo::Utility::RecursiveLock m_lock;
     Json::Value userDocument;
+    SectionIndex m_userIndex;
     std::wstring m_defaultsPath;  // absolute
     std::wstring m_damagedPath;   // the user's copy, while it is damaged and not yet set aside
 };

@@ -1,10 +1,13 @@
 #include "ZelvoUtility/JsonText.h"
 
+#include <algorithm>
+#include <locale>
 #include <memory>
 
 #include <json/reader.h>
 #include <json/writer.h>
 
+#include "ZelvoUtility/Numbers.h"
 #include "ZelvoUtility/Text.h"
 #include "utility/ClassicLocale.h"
 
@@ -21,10 +24,55 @@ std::string Write(const Json::Value& value, const char* indentation)
     return Json::writeString(builder, value);
 }
 
+// The length of the string or comment that `text` starts with; 0 when it starts with neither.
+std::size_t QuotedLength(std::string_view text)
+{
+    const auto through = [&](std::string_view end) { return std::min(text.find(end, 2), text.size()) + end.size(); };
+    if (text.starts_with("//"))
+        return through("\n");
+    if (text.starts_with("/*"))
+        return through("*/");
+    if (!text.starts_with('"'))
+        return 0;
+    std::size_t length = 1;
+    while (length < text.size() && text[length] != '"')
+        length += text[length] == '\\' ? 2 : 1;
+    return length + 1;
+}
+
+// The library reads a real through a stream in the global C++ locale, where 1.125 may be a thousand times
+// as much. Written as 1125e-3 it is the same number everywhere.
+std::string WithoutDecimalPoints(std::string_view text)
+{
+    std::string result;
+    const auto take = [&text](std::size_t length) {
+        const std::string_view taken = text.substr(0, length);
+        text.remove_prefix(taken.size());
+        return taken;
+    };
+    while (!text.empty()) {
+        if (text.front() != '.') {
+            result += take(std::max<std::size_t>(QuotedLength(text), 1));
+            continue;
+        }
+        take(1);
+        const std::string_view fraction = take(text.find_first_not_of("0123456789"));
+        const bool scaled = text.starts_with('e') || text.starts_with('E');
+        const int exponent =
+            scaled ? StringToInt(FromUtf8(take(text.find_first_not_of("+-0123456789", 1)).substr(1))) : 0;
+        result.append(fraction).append("e" + std::to_string(exponent - std::ssize(fraction)));
+    }
+    return result;
+}
+
 }  // namespace
 
 bool ParseJsonBytes(std::string_view bytes, Json::Value& value)
 {
+    std::string rewritten;
+    if (std::use_facet<std::numpunct<char>>(std::locale()).decimal_point() != '.')
+        bytes = rewritten = WithoutDecimalPoints(bytes);
+
     Json::CharReaderBuilder builder;
     builder["collectComments"] = false;
     builder["failIfExtra"] = true;

@@ -5,6 +5,9 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/Files.h"
+#include "platform/Utf8.h"
+
 const char kUsage[] = R"(usage: zvt-host [--user-dir DIR] [--scenario FILE] [COMMAND]
 
   settings [--group N] [--page N] [--screenshot FILE]
@@ -32,7 +35,10 @@ std::string Absolute(const std::string& path)
 {
     if (path.empty())
         throw UsageError("a path is empty");
-    return std::filesystem::absolute(path).string();
+    std::string absolute = std::filesystem::absolute(path).string();
+    if (Zelvo::Platform::ToNativePath(Zelvo::Platform::FromUtf8(absolute)) != absolute)
+        throw UsageError("a path must be UTF-8 without a backslash: " + absolute);
+    return absolute;
 }
 
 int ToNumber(const std::string& option, const std::string& text)

@@ -39,13 +39,17 @@ ZVTConfigI::Path ToPath(const std::vector<std::string>& names)
     return path;
 }
 
+// False unless the layers below the user's have the setting as a T. Then it is read as one from all layers.
 template <class T, class SectionGetter, class KeyGetter>
 bool Ask(ZVTConfigI& service, const ZVTConfigI::Path& path, SectionGetter inSection, KeyGetter atTop,
          Json::Value& found)
 {
     T value{};
-    if (!(path.size() == 2 ? (service.*inSection)(path[0], path[1], value, true)
-                           : (service.*atTop)(path[0], value, true)))
+    const auto read = [&](bool preferUser) {
+        return path.size() == 2 ? (service.*inSection)(path[0], path[1], value, preferUser)
+                                : (service.*atTop)(path[0], value, preferUser);
+    };
+    if (!read(false) || !read(true))
         return false;
     if constexpr (std::is_same_v<T, std::wstring>)
         found = JsonString(value);
@@ -126,16 +130,19 @@ bool RunOrder(const StandInHost& host, const CommandLine& line)
 
 bool RunGet(const StandInHost& host, const CommandLine& line)
 {
-    // A component knows which kind it asks for. Here the user's own value decides, and else the first that is found.
-    const auto service = host.Find<ZVTConfigI>();
-    const ZVTConfigI::Path path = ToPath(line.operands);
+    // A component knows which kind it asks for; here the installation's value tells. Fractions have no
+    // getter, and a setting that only the user has can only be what it is.
     using I = ZVTConfigI;
+    const auto service = host.Find<I>();
+    const I::Path path = ToPath(line.operands);
     Json::Value value;
-    if (!(service->GetOptionValue(path, value, true) && !value.isNull()) &&
-        !Ask<bool>(*service, path, &I::GetSectionBool, &I::GetKeyBool, value) &&
-        !Ask<int>(*service, path, &I::GetSectionInt, &I::GetKeyInt, value) &&
-        !Ask<std::wstring>(*service, path, &I::GetSectionString, &I::GetKeyString, value) &&
-        !Ask<Json::Value>(*service, path, &I::GetSectionValue, &I::GetKeyValue, value))
+    const bool stored = service->GetOptionValue(path, value, true);
+    const bool known = (value.isDouble() && !value.isInt()) ||
+                       Ask<bool>(*service, path, &I::GetSectionBool, &I::GetKeyBool, value) ||
+                       Ask<int>(*service, path, &I::GetSectionInt, &I::GetKeyInt, value) ||
+                       Ask<std::wstring>(*service, path, &I::GetSectionString, &I::GetKeyString, value) ||
+                       Ask<Json::Value>(*service, path, &I::GetSectionValue, &I::GetKeyValue, value);
+    if (!known && !stored)
         return Fail("there is no such setting");
     std::cout << ToUtf8(JsonToCompactText(value)) << std::endl;
     return true;

@@ -4,7 +4,8 @@
 
 namespace Zelvo::Interface {
 
-// A plug-in as its host drives it, from one thread: Initialize, Start, Stop, Uninitialize.
+// A plug-in as its host drives it, from one thread: Initialize, Start, Stop, Uninitialize. It is not
+// stopped while a call into it is running, as one is for as long as it shows a window.
 class ComponentI : public virtual Utility::Shared {
 public:
     virtual bool Initialize() = 0;

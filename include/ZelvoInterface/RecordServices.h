@@ -14,6 +14,8 @@ enum LogType : int {
     kLogOrder = 14,
 };
 
+// The trade-parameter service reports a failed save with its lock held, so an operation must not wait for
+// another thread that uses that service.
 class LogServiceI : public virtual ServiceInterfaceI {
 public:
     static constexpr wchar_t kName[] = L"Zelvo.Platform.Service.Log";

@@ -107,11 +107,13 @@ void CDlgDefaultValueModify::OnOK()
         return EndDialog(IDOK);
     }
     for (const DistanceField& field : kDistanceFields) {
-        m_row.distances.*field.value = GetEditDouble(Item<CZvEdit2>(field.editId));
-        if (!IsMultipleOfTick(m_row.distances.*field.value, m_tick)) {
+        const double distance = GetEditDouble(Item<CZvEdit2>(field.editId));
+        if (!IsMultipleOfTick(distance, m_tick)) {
             ZVUI_MsgBox(GetSafeHwnd(), field.offTick, kNoticeCaption, 0, MB_ICONINFORMATION);
             return Item(field.editId).setFocus();
         }
+        // What is saved is what the list will show.
+        m_row.distances.*field.value = StringToDouble(DoubleToString(distance, m_row.priceDecimals));
     }
     EndDialog(IDOK);
 }

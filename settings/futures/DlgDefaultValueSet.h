@@ -12,7 +12,7 @@ class CZvTabCtrl2;
 // 常用参数 and 自动止损止盈: the default lots, or the stop distances, of each product, with a tab for each
 // exchange. The two pages share one section, and each writes only its own keys of it.
 //
-// The rows hold the values. The list only shows them, so what it rounds is saved as it was.
+// The rows hold the values. The list only shows them, so a row that is not edited is saved as it was.
 class CDlgDefaultValueSet : public CMarketPage {
 public:
     CDlgDefaultValueSet(QWidget* parent, PageEnvironment& environment);

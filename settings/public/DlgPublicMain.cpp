@@ -8,7 +8,6 @@
 #include "settings/public/DlgPublicTradeHotKey.h"
 #include "settings/public/DlgPublicTradeSafe.h"
 #include "settings/public/DlgPublicTradeVoice.h"
-#include "settings/public/HotKey.h"
 #include "settings/public/OtherSettings.h"
 
 namespace {
@@ -35,6 +34,12 @@ CDlgPublicMain::CDlgPublicMain(QWidget* parent, PageEnvironment& environment,
     Offer({kKeyboard, kKeyboardUnlisted}, [this] { return CreatePage<CDlgPublicQuickOrderKeyEx>(); });
     Offer({kOrderEntry}, [this] { return CreatePage<CDlgPublicInsertOrderSet>(); });
     Offer({kOther}, [this] { return CreatePage<COtherSettings>(); });
+}
+
+CDlgPublicMain::~CDlgPublicMain()
+{
+    CHotKey::Create(kOrderKeys).rows = std::move(m_keysBefore);
+    SyncKeyRowTable(kOrderKeys);
 }
 
 void CDlgPublicMain::InitPageList()

@@ -2,6 +2,7 @@
 
 #include "ZelvoInterface/TradeRecords.h"
 #include "settings/page/TabHost.h"
+#include "settings/public/HotKey.h"
 
 // The pages of the group 公共参数.
 class CDlgPublicMain : public CTabHost {
@@ -19,6 +20,8 @@ public:
 
     CDlgPublicMain(QWidget* parent, PageEnvironment& environment, const Zelvo::Interface::AccountContext& context);
 
+    ~CDlgPublicMain() override;
+
     static void InitPageList();
     // Past the end of the list, `code` becomes -1.
     static void GetPage(int index, int& code, std::wstring& name);
@@ -28,4 +31,7 @@ public:
 private:
     void OnInitDialog() override;
     LRESULT WindowProc(const WindowMessage& message) override;
+
+    // All windows share the order keys. One that is open below this one gets its own back.
+    std::vector<HotKeyRow> m_keysBefore = CHotKey::Create(kOrderKeys).rows;
 };

@@ -100,6 +100,7 @@ LRESULT CDlgPublicQuickOrderKeyEx::WindowProc(const WindowMessage& message)
 
 void CDlgPublicQuickOrderKeyEx::SaveSettings()
 {
+    EndCellEdit();
     Json::Value section = ReadSection(kKeyboardSection);
     StoreOrderHotKeys(section, kOrderKeys);
     std::wstring usage;
@@ -130,7 +131,7 @@ void CDlgPublicQuickOrderKeyEx::CreateKeyList()
     m_choices = new CZvComboBox2(m_grid->viewport());
     m_choices->setObjectName(QString::number(IDC_CHOICES));
     m_choices->hide();
-    On(*m_choices, &QComboBox::activated, [this] { EndCellEdit(); });
+    On(*m_choices, &CZvComboBox2::picked, [this] { EndCellEdit(); });
 
     for (const auto& [title, width] : kColumns)
         m_grid->AddColumn(title, ScaleXRounded(width));

@@ -44,8 +44,8 @@ Line Split(std::wstring_view line)
 CDlgPublicTradeHotKey::CDlgPublicTradeHotKey(QWidget* parent, PageEnvironment& environment)
     : ParamSettingDlg(Templates::kAbbreviations, parent, environment), m_lines(Item<CZvListBox2>(IDC_LIST))
 {
-    Edit(IDC_KEY).setMaxLength(kLongestKey);
-    Edit(IDC_TEXT).setMaxLength(kLongestText);
+    Edit(IDC_KEY).SetLimitText(kLongestKey);
+    Edit(IDC_TEXT).SetLimitText(kLongestText);
     m_lines.setFont(ToQFont(kListFont, GetDpiScaleY()));
     m_lines.SetColumnWidth(ScaleXValue(kColumnWidth));
     On(m_lines, &QListWidget::itemSelectionChanged, [this] { OnSelChange(); });
@@ -96,8 +96,8 @@ void CDlgPublicTradeHotKey::OnAdd()
         m_lines.item(row)->setText(ToQString(line));
     } else {
         m_lines.AddString(line);
-        Edit(IDC_KEY).clear();
-        Edit(IDC_TEXT).clear();
+        Edit(IDC_KEY).SetText({});
+        Edit(IDC_TEXT).SetText({});
     }
     EnableItems({IDC_DELETE}, true);
     ReportUsageEvent(L"jycs1");
@@ -115,8 +115,8 @@ void CDlgPublicTradeHotKey::OnDelete()
 
     m_lines.SetCurSel(-1);
     delete m_lines.takeItem(row);
-    Edit(IDC_KEY).clear();
-    Edit(IDC_TEXT).clear();
+    Edit(IDC_KEY).SetText({});
+    Edit(IDC_TEXT).SetText({});
     EnableItems({IDC_DELETE}, m_lines.count() > 0);
 }
 

@@ -39,8 +39,7 @@ void VisitOrderNumbers(auto& row, auto visit)
 // Cuts each number to the width of its field.
 auto ReaderOf(const Json::Value& stored)
 {
-    return
-        [&stored]<class T>(const wchar_t* name, T& field) { field = static_cast<T>(JsonToInt(JsonAt(stored, name))); };
+    return [&stored]<class T>(const wchar_t* name, T& field) { field = static_cast<T>(JsonGetInt(stored, name, 0)); };
 }
 
 HotKeyRow ReadStroke(const Json::Value& stored)

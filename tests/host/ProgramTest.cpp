@@ -1,0 +1,86 @@
+#include <algorithm>
+#include <sys/wait.h>
+
+#include "support/HostTest.h"
+
+namespace {
+
+class ProgramTest : public testing::Test {
+protected:
+    // Without a display, unless `environment` names one.
+    int Run(const std::string& arguments, const std::string& environment = "")
+    {
+        const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " + environment +
+                                    " '" ZVT_HOST_PROGRAM "' --user-dir ../user " + arguments + " >out 2>err";
+        const int status = std::system(command.c_str());
+        m_output = ReadBytes("out");
+        m_errors = ReadBytes("err");
+        return WEXITSTATUS(status);
+    }
+
+    static std::string Sample(const std::string& name)
+    {
+        return "order '" ZVT_SOURCE_FOLDER "/host/samples/" + name + ".json'";
+    }
+
+    Sandbox m_sandbox;
+    std::string m_output;
+    std::string m_errors;
+};
+
+}  // namespace
+
+TEST_F(ProgramTest, GetsAndSetsSettings)
+{
+    EXPECT_EQ(Run("set 期货交易自动撤单设置 自动撤单时间 -8"), 0);
+    EXPECT_EQ(Run("set 期货交易自动撤单设置 自动撤单时间 true"), 1);
+    EXPECT_EQ(Run("get 期货交易自动撤单设置 自动撤单时间"), 0);
+    EXPECT_EQ(m_output, "-8\n");
+    EXPECT_EQ(J(ReadBytes(m_sandbox.UserCopy()))["期货交易自动撤单设置"]["自动撤单时间"], -8);
+    EXPECT_EQ(Run("get 没有"), 1);
+
+    WriteBytes(m_sandbox.UserCopy(), R"({"证券下单设置": {"下单无需确认": 1}})");
+    EXPECT_EQ(Run("get 证券下单设置 下单无需确认"), 0);
+    EXPECT_EQ(m_output, "false\n");
+}
+
+TEST_F(ProgramTest, TheAnswerToASampleOrderIsTheExitStatus)
+{
+    const std::pair<const char*, const char*> samples[] = {
+        {"futures-order", "au2705 买入 开仓 2手 价格:761.50，投机，确认吗？\n启用自动撤单,5.00秒未成交则撤单\n"},
+        {"net-position-order", "rb2705 买入 平仓（净仓） 3手 价格:3215，投机；\nrb2705 买入 开仓 2手"},
+        {"far-option-order", "m2705-C-3600 合约的虚值度（20.00%）大于设定值（10%），是否继续下单？\nm2705-C-3600 买入"},
+        {"securities-order", "证券代码：600000 浦发银行\n买卖类别：买入\n委托数量：1000\n委托价格：10.50\n"},
+    };
+    for (const auto& [name, start] : samples) {
+        EXPECT_EQ(Run(Sample(name) + " --answer yes"), 0);
+        EXPECT_TRUE(m_output.starts_with(start)) << m_output;
+        EXPECT_EQ(Run(Sample(name) + " --answer no"), 1);
+    }
+    EXPECT_EQ(Run(Sample("futures-order")), 1);
+    EXPECT_EQ(m_errors, "zvt-host: there is no display to ask on; --answer needs none\n");
+}
+
+TEST_F(ProgramTest, BadInputGetsOneLineAndStatusTwo)
+{
+    WriteBytes("list.json", "[]");
+    WriteBytes("tag.json", R"({"market": "期货", "order": {"63": {}}})");
+    for (const char* arguments : {"dance", "get", "get a --page 1", "settings --page x", "settings --group",
+                                  "set k text", "order missing.json", "order list.json", "order tag.json --answer yes",
+                                  "order tag.json --answer maybe", "--scenario list.json get k"}) {
+        EXPECT_EQ(Run(arguments), 2) << arguments;
+        EXPECT_EQ(std::ranges::count(m_errors, '\n'), 1) << m_errors;
+    }
+}
+
+// Qt's own threads are beyond the thread sanitizer.
+#ifndef __SANITIZE_THREAD__
+TEST_F(ProgramTest, TakesAScreenshotOnlyWhereThereIsADisplay)
+{
+    EXPECT_EQ(Run("settings --group 8 --page 11 --screenshot shot.png", "QT_QPA_PLATFORM=offscreen"), 0) << m_errors;
+    EXPECT_TRUE(ReadBytes("shot.png").starts_with("\x89PNG"));
+    EXPECT_EQ(Run("settings"), 1);
+    EXPECT_EQ(Run("settings", "DISPLAY=:4095"), 1);
+    EXPECT_EQ(m_errors, "zvt-host: cannot open the display\n");
+}
+#endif

@@ -1,0 +1,177 @@
+#include <csignal>
+#include <random>
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <thread>
+
+#include "ZelvoInterface/OptionServices.h"
+#include "ZelvoUtility/Folders.h"
+#include "support/AllAnswers.h"
+#include "support/HostTest.h"
+
+namespace fs = std::filesystem;
+using DocumentTest = HostTest;
+
+TEST_F(DocumentTest, AFirstStartTakesTheDefaultsUnderThePrivateOptionsAndWritesNothing)
+{
+    m_defaults = J(R"({"LatestVersion": "1.0", "s": {"a": 1, "b": 1}})");
+    m_scenario["privateOptions"] = J(R"({"s": {"b": 2}})");
+    Start();
+    const Json::Value expected = J(R"({"LatestVersion": "1.0", "s": {"a": 1, "b": 2}})");
+    EXPECT_EQ(Config().GetAllOptions(), expected);
+    EXPECT_FALSE(fs::exists(m_sandbox.UserFolder()));
+    Stop();
+    EXPECT_EQ(Saved(), expected);
+}
+
+TEST_F(DocumentTest, ANewerInstallationUpgradesTheUsersCopy)
+{
+    const struct {
+        const char* userVersion;
+        const char* defaults;
+        const char* result;
+    } cases[] = {
+        {R"("1.2")", R"({"LatestVersion": "1.10", "Replace": {"s": {"a": 1}}})",
+         R"({"LatestVersion": "1.10", "s": {"a": 1, "b": 5}})"},
+        {R"("1.2")", R"({"LatestVersion": "1.2.1", "Replace": {"s": {"a": 1}}})",
+         R"({"LatestVersion": "1.2", "s": {"a": 5, "b": 5}})"},
+        {"7", R"({"LatestVersion": "1", "Replace": {}})", R"({"LatestVersion": "1", "s": {"a": 5, "b": 5}})"},
+        {R"("1")", R"({"LatestVersion": "2", "t": 1})", R"({"LatestVersion": "2", "t": 1})"},
+        {R"("1")", R"({"LatestVersion": [2]})", R"({"LatestVersion": "1", "s": {"a": 5, "b": 5}})"},
+    };
+    for (const auto& each : cases) {
+        m_defaults = J(each.defaults);
+        Start(std::string(R"({"s": {"a": 5, "b": 5}, "LatestVersion": )") + each.userVersion + '}');
+        EXPECT_EQ(Config().GetAllOptions(), J(each.result)) << each.defaults;
+    }
+}
+
+TEST_F(DocumentTest, ADamagedCopyIsSetAsideUnchangedAndNeverOverAnEarlierOne)
+{
+    m_defaults = J(R"({"s": {"a": 1}})");
+    const std::pair<std::string, int> cases[] = {
+        {"", 1},
+        {R"({"s": {"a": 5}, "k": fa)", 5},
+        {std::string("\0\xFF\xFE", 3), 1},
+        {std::string(3000, '['), 1},
+        {"[1]", 1},
+        {"null", 1},
+        {R"({"s": {"a": 6}}})", 6},
+    };
+    const auto kept = [&](int number) {
+        return m_sandbox.UserCopy().string() + (number ? ".bad." + std::to_string(number) : ".bad");
+    };
+    for (int i = 0; i < std::ssize(cases); ++i) {
+        Start(cases[i].first);
+        int value = 0;
+        EXPECT_TRUE(Config().GetSectionInt(L"s", L"a", value, true));
+        EXPECT_EQ(value, cases[i].second);
+        EXPECT_FALSE(fs::exists(kept(i)));
+
+        EXPECT_TRUE(Config().SetKeyValue(L"k", 1) && Config().SetKeyValue(L"k", 2));
+        EXPECT_EQ(Saved()["k"], 2);
+        EXPECT_EQ(TakeLogTitles(), (Texts{"交易参数文件已损坏", "已保留损坏的交易参数文件"}));
+    }
+    for (int i = 0; i < std::ssize(cases); ++i)
+        EXPECT_TRUE(fs::exists(kept(i)) && ReadBytes(kept(i)) == cases[i].first) << i;
+}
+
+TEST_F(DocumentTest, AFailedSaveIsReportedAndGoesOutWithTheNext)
+{
+    const std::string before = R"({"padding": ")" + std::string(9000, 'x') + R"("})";
+    Start(before);
+    const bool saved = (FileSizeLimit(4000), Config().SetKeyValue(L"a", 1));
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(ReadBytes(m_sandbox.UserCopy()), before);
+    EXPECT_EQ(TakeLogTitles(), Texts{"交易参数保存失败"});
+    EXPECT_TRUE(Config().HasOption({L"a"}));
+
+    EXPECT_TRUE(Config().SetKeyValue(L"b", 2));
+    EXPECT_EQ(Saved()["a"], 1);
+
+    m_without = {UserMgrSvcI::kName};
+    Start();
+    EXPECT_TRUE(Config().SetKeyValue(L"c", 3));
+}
+
+// One test, as the fallback folder is the same for all.
+TEST_F(DocumentTest, WithoutAUserFolderItSavesToTheFallbackButNeverOverTheDefaults)
+{
+    const fs::path fallback = ToUtf8(GetHostRootFolder()) + "/Cfg";
+    fs::remove_all(fallback);
+    WriteBytes(m_sandbox.UserFolder() / "TradeCfg", "a file where the folder belongs");
+    m_defaults = J(R"({"a": 0})");
+    Start();
+    EXPECT_TRUE(Config().SetKeyValue(L"a", 1));
+    EXPECT_EQ(J(ReadBytes(fallback / "TradeCfg/TradeOptions.json")), J(R"({"a": 1})"));
+    EXPECT_EQ(TakeLog()[0]["text"], (fallback / "TradeCfg/TradeOptions.json").string());
+
+    fs::remove_all(fallback);
+    WriteBytes(fallback, "a file here too");
+    EXPECT_FALSE(Config().SetKeyValue(L"a", 2));
+
+    // As on a file system that ignores letter case.
+    fs::remove(fallback);
+    fs::create_directory_symlink(m_sandbox / "cfg", fallback);
+    fs::current_path("/");
+    EXPECT_FALSE(Config().SetKeyValue(L"a", 3));
+    Stop();
+    EXPECT_EQ(J(ReadBytes(m_sandbox.DefaultsFile())), m_defaults);
+    fs::remove(fallback);
+}
+
+TEST_F(DocumentTest, AKilledProcessLeavesTheLastAcknowledgedValueOrTheNext)
+{
+    m_defaults = ShippedDefaults();
+    void* const shared = mmap(nullptr, sizeof(int), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    auto& acknowledged = *new (shared) std::atomic<int>(0);
+    std::mt19937 random(1);
+    int ahead = 0;
+
+    for (int round = Rounds("ZVT_KILL_ROUNDS", 15); round > 0; --round) {
+        const int before = acknowledged;
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            Start();
+            while (Config().SetKeyValue(L"counter", acknowledged + 1))
+                ++acknowledged;
+            _exit(1);
+        }
+        while (acknowledged == before) {
+            ASSERT_EQ(waitpid(child, nullptr, WNOHANG), 0);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % 10000));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+
+        const int lead = Saved()["counter"].asInt() - acknowledged;
+        ASSERT_TRUE(lead == 0 || lead == 1) << lead;
+        ahead += lead;
+    }
+    EXPECT_LE(std::distance(fs::directory_iterator(m_sandbox.UserCopy().parent_path()), {}), 2);
+    RecordProperty("saves", acknowledged);
+    RecordProperty("heldTheNextValue", ahead);
+    munmap(shared, sizeof(int));
+}
+
+TEST_F(DocumentTest, ReadersAndWritersOnSeveralThreadsLoseNothing)
+{
+    Start();
+    std::vector<std::jthread> threads;
+    for (const wchar_t* key : {L"a", L"b", L"c", L"d"}) {
+        threads.emplace_back([&, key] {
+            for (int i = 1; i <= 20; ++i)
+                EXPECT_TRUE(Config().SetSectionValue(L"期货下单设置", key, i));
+        });
+        threads.emplace_back([&] {
+            for (int i = 0; i < 20; ++i) {
+                AllAnswers(Config(), L"期货", J(R"({"54": "SHFE", "63": "rb2705"})"));
+                EXPECT_TRUE(Config().InsertOrderFrontConfigWork(L"期货", {}, {}, {}, 0, true));
+            }
+        });
+    }
+    threads.clear();
+    EXPECT_EQ(Saved()["期货下单设置"], J(R"({"a": 20, "b": 20, "c": 20, "d": 20})"));
+}

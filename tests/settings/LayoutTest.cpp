@@ -1,0 +1,78 @@
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStyleOptionComboBox>
+
+#include "controls/Dialog.h"
+#include "controls/Labels.h"
+#include "res/Ids.h"
+#include "support/Ui.h"
+
+using LayoutTest = WindowTest;
+
+namespace {
+
+// What the control needs of its dialog: of a text only as much as is written, of the others all.
+QRect InkOf(const QWidget& control)
+{
+    QRect ink = control.geometry();
+    if (qobject_cast<const QLabel*>(&control))
+        ink.setWidth(control.fontMetrics().horizontalAdvance(control.property("text").toString().trimmed()));
+    else if (control.property("checkable").toBool())
+        ink.setWidth(control.sizeHint().width());
+    return ink.adjusted(0, 1, -1, -1);
+}
+
+void ExpectEntriesFit(const QComboBox& list)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(&list);
+    const int room =
+        list.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &list).width();
+    for (int i = 0; i < list.count(); ++i)
+        EXPECT_LE(list.fontMetrics().horizontalAdvance(list.itemText(i)), room) << list.itemText(i).toStdString();
+}
+
+void ExpectTidy(const QWidget& dialog)
+{
+    std::vector<const QWidget*> controls;
+    for (const QWidget* control : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!control->isVisible() || dynamic_cast<const CZvGroupBox2*>(control))
+            continue;
+        SCOPED_TRACE(control->objectName().toStdString());
+        const QRect ink = InkOf(*control);
+        EXPECT_TRUE(dialog.rect().contains(ink) && control->geometry().contains(ink));
+        for (const QWidget* other : controls)
+            EXPECT_FALSE(ink.intersects(InkOf(*other))) << other->objectName().toStdString();
+        controls.push_back(control);
+
+        for (const char32_t character : control->property("text").toString().toUcs4())
+            EXPECT_TRUE(control->fontMetrics().inFontUcs4(character)) << static_cast<int>(character);
+        if (const auto* list = qobject_cast<const QComboBox*>(control))
+            ExpectEntriesFit(*list);
+        if (dynamic_cast<const CUnifyFontDlg2*>(control))
+            ExpectTidy(*control);
+    }
+}
+
+}  // namespace
+
+TEST_F(LayoutTest, NoTextIsClippedCoveredOrWithoutItsGlyphs)
+{
+    m_defaults = ShippedDefaults();
+    for (const int softwareType : {0, 13}) {
+        m_scenario["engineOptions"]["SoftwareType"] = softwareType;
+        Start();
+        Open(8, 1, [](Ui ui) {
+            for (const std::string& page : ui.Pages()) {
+                SCOPED_TRACE(page);
+                ui.GoTo(page);
+                ExpectTidy(ui.Window());
+                if (page == "期货/常用参数" || page == "期货/自动止损止盈")
+                    InDialog([&] { ui.DoubleClickRow(Ids::Defaults::IDC_LIST, 0); },
+                             [](Ui editor) { ExpectTidy(editor.Window()); });
+            }
+        });
+    }
+}

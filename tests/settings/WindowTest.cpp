@@ -1,0 +1,296 @@
+#include <QDesktopServices>
+#include <QTreeWidget>
+#include <QUrl>
+
+#include "ZelvoInterface/RecordServices.h"
+#include "ZelvoUtility/Exception.h"
+#include "ZelvoUtility/JsonText.h"
+#include "res/Ids.h"
+#include "support/AllAnswers.h"
+#include "support/Ui.h"
+
+using namespace Ids;
+using Window::IDC_HELP;
+
+namespace {
+
+class LinkCatcher : public QObject {
+    Q_OBJECT
+
+public:
+    LinkCatcher() { QDesktopServices::setUrlHandler("https", this, "Catch"); }
+    ~LinkCatcher() override { QDesktopServices::unsetUrlHandler("https"); }
+
+    Q_INVOKABLE void Catch(const QUrl& link) { opened.push_back(link.host().toStdString()); }
+
+    Texts opened;
+};
+
+}  // namespace
+
+TEST_F(WindowTest, TheTreeListsThePagesOfTheVariant)
+{
+    Start(R"({"显示自动登录": true})");
+    Open(8, 7, [](Ui ui) {
+        EXPECT_EQ(ui.Window().windowTitle(), " 交易参数设置");
+        EXPECT_EQ(ui.Pages(), (Texts{"公共参数/下单设置", "公共参数/安全设置", "公共参数/键盘下单", "公共参数/快捷键",
+                                     "公共参数/声音信息提示", "公共参数/交易自动登录退出", "公共参数/其他设置",
+                                     "期货/下单设置", "期货/止损止盈", "期货/自动追单", "期货/自动撤单",
+                                     "期货/常用参数", "期货/自动止损止盈", "期货/画线下单设置"}));
+        EXPECT_TRUE(ui.Has(Cancel::IDC_SECONDS));
+        ui.GoTo("公共参数/交易自动登录退出");
+        EXPECT_FALSE(ui.Has(Cancel::IDC_SECONDS) || ui.Has(PublicOrder::IDC_STACKED));
+        ui.GoTo("期货");
+        EXPECT_TRUE(ui.Has(FutureOrder::IDC_HEDGE));
+    });
+
+    m_scenario["engineOptions"]["SoftwareType"] = 13;
+    Start();
+    Open(1003, 3, [](Ui ui) {
+        EXPECT_EQ(ui.Pages(),
+                  (Texts{"公共参数/下单设置", "公共参数/键盘下单", "公共参数/快捷键", "公共参数/声音信息提示",
+                         "公共参数/其他设置", "期货/下单设置", "期货/止损止盈", "期货/风控管理", "期货/自动追单",
+                         "期货/自动撤单", "期货/常用参数", "期货/自动止损止盈", "期货/画线下单设置"}));
+        EXPECT_EQ(ui.CurrentPage(), "期货/止损止盈");
+        ui.Press(Qt::Key_Down);
+        EXPECT_EQ(ui.CurrentPage(), "期货/风控管理");
+        EXPECT_FALSE(ui.Has(Stop::IDC_VALIDITY));
+    });
+}
+
+TEST_F(WindowTest, EachLauncherChoosesItsOpeningPage)
+{
+    const auto expectPage = [](const char* page) { return [page](Ui ui) { EXPECT_EQ(ui.CurrentPage(), page); }; };
+    const std::tuple<int, const char*, const char*> menuCases[] = {
+        {8, R"({"ChildTab": 6})", "期货/自动追单"},
+        {8, R"({"MainTab": 1003, "ChildTab": 13})", "公共参数/其他设置"},
+        {8, R"({"ChildTab": 5})", "公共参数/下单设置"},
+        {5, R"({"MainTab": 8, "ChildTab": 6})", "公共参数/下单设置"},
+    };
+    const HostMessage command = {1001, L"menu-701-"};
+    for (const auto& [marketIndex, params, page] : menuCases) {
+        m_scenario["account"]["marketIndex"] = marketIndex;
+        Start();
+        m_host->SetTradeLocked(true);  // which only the instruction minds
+        m_host->WaitForDeliveries();
+        InDialog([&, json = J(params)] { EXPECT_EQ(Config().OnMessage(&command, Context(), json, 0), 0); },
+                 expectPage(page));
+    }
+    InDialog([&] { EXPECT_EQ(Config().OnMessage(&command, {}, {}, 0), 1); }, [](Ui ui) { ui.Press(Qt::Key_Return); });
+    InDialog([&] { Config().ShowConfigDialog(); }, expectPage("公共参数/下单设置"));
+}
+
+TEST_F(WindowTest, OkSavesLogsAndAnnouncesWhileCancelLeavesNoTrace)
+{
+    Start();
+    const auto changes = MessageCount::Subscribe(*m_host, 58007014);
+    for (const Steps& cancel : {Steps([](Ui ui) { ui.Click(IDCANCEL); }), Steps([](Ui ui) { ui.Click(IDCLOSE); }),
+                                Steps([](Ui ui) { ui.Press(Qt::Key_Escape); })}) {
+        Open(8, 7, [&](Ui ui) {
+            ui.Click(Cancel::IDC_BOARD_ORDERS);
+            cancel(ui);
+            EXPECT_FALSE(ui.IsOpen());
+        });
+    }
+    EXPECT_TRUE(Saved().isNull());
+    EXPECT_EQ(TakeLog(), J("[]"));
+    EXPECT_EQ(changes->count, 0);
+
+    OpenAndSave(8, 12, [](Ui ui) { ui.GoTo("期货/自动撤单"); });
+    EXPECT_EQ(changes->count, 1);
+    EXPECT_EQ(Saved().getMemberNames(), (Texts{"期货下单设置", "期货交易自动撤单设置", "画线下单设置"}));
+
+    const auto text = [](const Json::Value& value) {
+        return ToUtf8(JsonToCompactText(JsonString(JsonToCompactText(value))));
+    };
+    const auto page = [&](const std::string& title, const char* section, const std::string& context) {
+        return R"({"kind": "operation", "type": 6, "module": "", "title": ")" + title + R"(", "context": )" + context +
+               R"(, "text": )" + text(Saved()[section]) + "},";
+    };
+    const std::string account = R"({"EAccountID": "A1"})";
+    EXPECT_EQ(
+        TakeLog(),
+        J('[' + page("自动撤单参数设置 - 期货交易自动撤单设置", "期货交易自动撤单设置", "null") +
+          page("期货下单参数设置", "期货下单设置", account) + page("参数设置 - 画线下单设置", "画线下单设置", "null") +
+          R"({"kind": "operation", "type": 6, "module": "交易参数组件", "title": "交易参数设置更新", "context": )" +
+          account + R"(, "text": )" + text(Saved()) + R"(},
+           {"kind": "operation", "type": 6, "module": "交易参数组件", "title": "交易参数设置更新", "text": ""},
+           {"kind": "account", "account": "A1", "operation": 40, "type": 6, "title": "期货下单参数设置", "summary": "交易参数调整", "text": )" +
+          text(Saved()) + "}]"));
+}
+
+TEST_F(WindowTest, AFailingPageCanBeNeitherLeftNorSaved)
+{
+    Start();
+    Open(1003, 0, [&](Ui ui) {
+        ui.GoTo("期货/自动撤单");
+        ui.Click(Cancel::IDC_QUICK_ORDERS);
+        ui.Type(Cancel::IDC_SECONDS, "");
+        ui.GoTo("公共参数/其他设置");
+        EXPECT_EQ(ui.CurrentPage(), "期货/自动撤单");
+        EXPECT_TRUE(ui.HasFocus(Cancel::IDC_SECONDS));
+        ui.Click(IDOK);
+        EXPECT_TRUE(ui.IsOpen());
+    });
+    EXPECT_EQ(m_boxes.TakeTexts(), Texts(2, "请输入延后撤单时间（>=1秒）。"));
+    EXPECT_EQ(Saved().getMemberNames(), (Texts{"公共参数交易下单设置", "期货交易个性设置"}));
+}
+
+TEST_F(WindowTest, ASaveRepairsWrongKindsAndNeedsNeitherLogNorUsage)
+{
+    m_without = {LogServiceI::kName, UserBehaviorSvcI::kName, EntityAccountMgrI::kName};
+    Start(
+        R"({"期货下单设置": 5, "期货交易个性设置": {"到期提醒天数": "7", "mine": 1}, "公共参数交易声音设置": "text"})");
+    OpenAndSave(8, 1, [](Ui ui) { ui.GoTo("公共参数/声音信息提示"); });
+    EXPECT_EQ(m_boxes.TakeTexts(), Texts{});
+    EXPECT_EQ(Saved()["期货下单设置"]["平仓优先级"], 121);
+    EXPECT_EQ(Saved()["期货交易个性设置"]["到期提醒天数"], 7);
+    EXPECT_EQ(Saved()["期货交易个性设置"]["mine"], 1);
+    EXPECT_EQ(Saved()["公共参数交易声音设置"]["用声音提示"], false);
+}
+
+TEST_F(WindowTest, ASaveThatFailsIsReportedOnce)
+{
+    m_without = {LogServiceI::kName, UserBehaviorSvcI::kName};
+    Start("{}");
+    Open(8, 7, [](Ui ui) {
+        ui.GoTo("公共参数/其他设置");
+        const FileSizeLimit limit(10);
+        ui.Click(IDOK);
+    });
+    EXPECT_EQ(m_boxes.TakeTexts(), Texts{"部分交易参数未能保存到文件，请检查磁盘空间和目录权限。"});
+    EXPECT_EQ(Saved(), J("{}"));
+}
+
+TEST_F(WindowTest, HostMessagesCloseItWhenTradingIsLockedOrOver)
+{
+    Start();
+    Open(8, 1, [&](Ui ui) {
+        Post(58007064);
+        Post(58007065);
+        EXPECT_TRUE(ui.IsOpen());
+        m_host->SetTradeLocked(true);
+        Post(58007065);
+        EXPECT_FALSE(ui.IsOpen());
+    });
+    const Json::Value cancelled =
+        J(R"([{"kind": "engine", "type": 6, "title": "取消交易参数设置", "text": "", "module": ""}])");
+    EXPECT_EQ(TakeLog(), cancelled);
+
+    m_host->SetTradeLocked(false);
+    Boxes::LetThrough();
+    Open(8, 1, [&](Ui ui) {
+        InDialog([&] { ui.Click(FutureOrder::IDC_ORDER_UNCONFIRMED); },
+                 [&](Ui warning) {
+                     Post(10000570);
+                     EXPECT_FALSE(warning.IsOpen() || ui.IsOpen());
+                 });
+    });
+    EXPECT_EQ(TakeLog(), cancelled);
+    EXPECT_TRUE(Saved().isNull());
+}
+
+TEST_F(WindowTest, HelpComesFromThePageOrTheWindowButNeverFromTheUsersDocument)
+{
+    LinkCatcher links;
+    Start(R"({"参数设置说明链接": "https://user.test"})");
+    Open(8, 3, [](Ui ui) { ui.Click(IDC_HELP); });
+    EXPECT_EQ(m_boxes.TakeTexts(), Texts{"暂无帮助说明。"});
+
+    m_defaults = J(R"({"参数设置说明链接": "https://window.test", "止损止盈单使用帮助说明链接": "https://stop.test",
+        "自动止损止盈设置说明链接": "https://distances.test", "画线下单设置说明链接": "https://drawing.test"})");
+    Start();
+    Open(8, 1, [](Ui ui) {
+        for (const char* page :
+             {"期货/止损止盈", "期货/常用参数", "期货/自动止损止盈", "期货/画线下单设置", "公共参数/快捷键"}) {
+            ui.GoTo(page);
+            ui.Click(IDC_HELP);
+        }
+    });
+    EXPECT_EQ(links.opened, (Texts{"stop.test", "window.test", "distances.test", "drawing.test", "drawing.test"}));
+}
+
+TEST_F(WindowTest, TabGoesFromTheTreeThroughThePageToTheButtons)
+{
+    Start();
+    Open(8, 3, [](Ui ui) {
+        for (const int id :
+             std::initializer_list<int>{Stop::IDC_LOSS_ORDER, Stop::IDC_PROFIT_ORDER, Stop::IDC_VALIDITY,
+                                        Window::IDC_RESTORE, IDC_HELP, IDOK, IDCANCEL, Window::IDC_TREE}) {
+            ui.Press(Qt::Key_Tab);
+            EXPECT_TRUE(ui.HasFocus(id)) << id;
+        }
+    });
+}
+
+TEST_F(WindowTest, AMissingServiceEndsTheWindowWithItsException)
+{
+    m_without = {ZVTContractI::kName};
+    Start(R"({"期货交易常用参数设置": {"rb": {}}})");
+    InDialog([&] { EXPECT_THROW(Config().ShowConfigDialog(), NullHandleException); },
+             [](Ui ui) { ui.GoTo("期货/常用参数"); });
+    // It would reach the window that is gone if that were still taken for the current one.
+    MSG click = {.message = WM_LBUTTONDOWN};
+    EXPECT_FALSE(Config().PreTranslateMessage(&click));
+}
+
+TEST_F(WindowTest, OnAFirstStartSavingEveryPageUntouchedChangesNoAnswer)
+{
+    m_defaults = ShippedDefaults();
+    m_scenario = ShippedScenario();
+    Start();
+    const auto answers = [&] {
+        Json::Value all;
+        for (const wchar_t* market : {L"期货", L"证券", L"黄金", L"外盘", L"个股期权", L"套利"}) {
+            for (const char* order :
+                 {R"({"54": "SHFE", "63": "au2705", "117": "1"})", R"({"54": "DCE", "63": "SP m2705&m2709"})"})
+                all.append(AllAnswers(Config(), market, J(order)));
+        }
+        return all;
+    };
+    const Json::Value before = answers();
+    OpenAndSave(1003, 0, [](Ui ui) {
+        for (const std::string& page : ui.Pages())
+            ui.GoTo(page);
+    });
+    EXPECT_EQ(answers(), before);
+
+    // Every shipped product has a contract, or it would have been left without its distances.
+    const Json::Value saved = Saved();
+    for (const std::string& product : m_defaults["期货交易常用参数设置"].getMemberNames())
+        EXPECT_TRUE(saved["期货交易常用参数设置"][product].isMember("卖")) << product;
+}
+
+TEST_F(WindowTest, WhatIsSetInTheWindowSurvivesARestartAndShowsInAConfirmation)
+{
+    m_defaults = ShippedDefaults();
+    m_scenario = ShippedScenario();
+    Start();
+    OpenAndSave(8, 11, [](Ui ui) {
+        const Texts names = ui.Entries(Defaults::IDC_LIST);
+        const auto row = static_cast<int>(std::find(names.begin(), names.end(), "沪金") - names.begin());
+        InDialog([&] { ui.DoubleClickRow(Defaults::IDC_LIST, row); },
+                 [](Ui editor) {
+                     editor.Type(RowEditor::IDC_LOSS, "1.24");
+                     editor.Press(Qt::Key_Return);
+                 });
+        ui.GoTo("期货/自动撤单");
+        ui.Click(Cancel::IDC_BOARD_ORDERS);
+        ui.Type(Cancel::IDC_SECONDS, "12");
+    });
+
+    Start();
+    const Json::Value order = J(
+        R"({"54": "SHFE", "63": "au2705", "112": "0", "117": "0", "119": "1", "129": "760", "130": "1", "245": "0.02"})");
+    Json::Value params;
+    EXPECT_TRUE(Config().GetAutoCancelOrder(L"期货", params, L"下单板下单"));
+    EXPECT_TRUE(Config().GetPositionStopParam(Context(), L"期货", params, order, L"0"));
+    EXPECT_EQ(params["PositionStop"]["StopLossSpread"], 1.24);
+    EXPECT_TRUE(Config().InsertOrderFrontConfigWork(L"期货", Context(), order, params, 0, false));
+    EXPECT_EQ(
+        m_boxes.TakeTexts(),
+        Texts{"au2705 买入 开仓 1手 价格:760.00，投机，确认吗？\n启用自动撤单,12.00秒未成交则撤单\n启用自动止损止盈 : "
+              "止损价差：1.24"});
+}
+
+#include "WindowTest.moc"

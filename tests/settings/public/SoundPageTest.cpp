@@ -1,0 +1,105 @@
+#include <csignal>
+
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTimeEdit>
+
+#include "res/Ids.h"
+#include "support/Ui.h"
+
+using namespace Ids::Sound;
+using SoundPageTest = WindowTest;
+
+TEST_F(SoundPageTest, EventsAreLoadedByNameAndSavedInOrderWithWhatWasEntered)
+{
+    const std::string typed = (m_sandbox / std::string(200, 'd') / (std::string(100, 'f') + "声😀.wav")).string();
+    const std::string chosen = (m_sandbox / "chosen.wav").string();
+    WriteBytes(typed, "");
+    WriteBytes(chosen, "");
+    Start(R"({"公共参数交易声音设置": {"启用预警通知": 7, "声音事件": [
+        {"事件": "指定时间2", "触发时间": "9:5", "启用声音": true}, {"事件": "下单失败", "声音对应文件": "old.wav"}]}})");
+    OpenAndSave(1003, 3, [&](Ui ui) {
+        EXPECT_FALSE(ui.IsEnabled(IDC_EVENTS) || ui.IsEnabled(IDC_FILE) || ui.IsEnabled(IDC_PREVIEW));
+        ui.Click(IDC_ENABLED);
+        auto& list = ui.Get<QListWidget>(IDC_EVENTS);
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::ControlModifier,
+                          list.visualItemRect(list.item(0)).center());
+        ui.Type(IDC_FILE, typed);
+        ui.Click(IDC_ENABLED);
+        EXPECT_EQ(ui.Text(IDC_FILE), "");
+        ui.Click(IDC_ENABLED);
+        EXPECT_EQ(ui.Text(IDC_FILE), typed);
+
+        ui.ClickCell(IDC_EVENTS, 1, 0, true);
+        EXPECT_EQ(ui.Text(IDC_FILE), "old.wav");
+        EXPECT_FALSE(ui.Has(IDC_TIME));
+        ui.Type(IDC_FILE, "no such file");
+
+        ui.ClickCell(IDC_EVENTS, 11);
+        QTest::keyClick(&ui.Get<QTimeEdit>(IDC_TIME), Qt::Key_Up);
+        InDialog([&] { ui.Click(IDC_BROWSE); },
+                 [&](Ui chooser) {
+                     chooser.Window().findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(chosen));
+                     chooser.Press(Qt::Key_Return);
+                 });
+    });
+
+    const Json::Value section = Saved()["公共参数交易声音设置"];
+    EXPECT_EQ(section["用声音提示"], true);
+    EXPECT_EQ(section["启用预警通知"], 7);
+    const Json::Value& events = section["声音事件"];
+    ASSERT_EQ(events.size(), 14U);
+    EXPECT_EQ(events[0], J(R"({"事件": "下单成功", "启用声音": false, "声音对应文件": ")" + typed + R"("})"));
+    EXPECT_EQ(events[1], J(R"({"事件": "下单失败", "启用声音": true, "声音对应文件": "old.wav"})"));
+    EXPECT_EQ(events[11], J(R"({"事件": "指定时间2", "启用声音": true, "触发时间": "10:05:00", "声音对应文件": ")" +
+                            chosen + R"("})"));
+    EXPECT_EQ(events[13], J(R"({"事件": "指定时间4", "启用声音": false, "触发时间": "", "声音对应文件": ""})"));
+}
+
+TEST_F(SoundPageTest, RestoringForgetsWhatWasTyped)
+{
+    WriteBytes("typed.wav", "");
+    m_defaults = ShippedDefaults();
+    Start();
+    OpenAndSave(1003, 3, [](Ui ui) {
+        ui.Click(IDC_ENABLED);
+        ui.Type(IDC_FILE, "typed.wav");
+        ui.ClickCell(IDC_EVENTS, 10, 0, true);
+        ui.Type(IDC_FILE, "typed.wav");
+        ui.Click(Ids::Window::IDC_RESTORE);
+    });
+    EXPECT_EQ(Saved()["公共参数交易声音设置"], m_defaults["公共参数交易声音设置"]);
+}
+
+TEST_F(SoundPageTest, APreviewPlaysUntilThePageIsLeft)
+{
+    const std::string file = "-x $(touch hacked).wav";
+    WriteBytes(file, "");
+    WriteBytes("players/aplay", "#!/bin/sh\nprintf '%s|%s|%s\\n' $$ $# \"$1\" >played\nexec /bin/sleep 60\n");
+    std::filesystem::permissions("players/aplay", std::filesystem::perms::owner_all);
+    const QByteArray path = qgetenv("PATH");
+
+    Start(R"({"公共参数交易声音设置": {"用声音提示": true}})");
+    Open(1003, 3, [&](Ui ui) {
+        ui.Type(IDC_FILE, "missing.wav");
+        ui.Click(IDC_PREVIEW);
+        EXPECT_EQ(m_boxes.TakeTexts(), Texts{"指定的声音文件不存在。  "});
+
+        ui.Type(IDC_FILE, file);
+        qputenv("PATH", "nowhere");
+        testing::internal::CaptureStderr();
+        ui.Click(IDC_PREVIEW);
+        EXPECT_TRUE(testing::internal::GetCapturedStderr().starts_with("zvt-host: no sound player"));
+
+        qputenv("PATH", "players");
+        ui.Click(IDC_PREVIEW);
+        qputenv("PATH", path);
+        ASSERT_TRUE(QTest::qWaitFor([] { return ReadBytes("played").ends_with('\n'); }, 60000));
+        const pid_t player = std::stoi(ReadBytes("played"));
+        EXPECT_EQ(ReadBytes("played"), std::to_string(player) + "|1|./" + file + '\n');
+        EXPECT_EQ(kill(player, 0), 0);
+        ui.GoTo("期货/止损止盈");
+        EXPECT_NE(kill(player, 0), 0);
+    });
+}

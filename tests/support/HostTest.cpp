@@ -1,0 +1,150 @@
+#include "support/HostTest.h"
+
+#include <csignal>
+#include <sstream>
+
+#include "ZelvoUtility/JsonText.h"
+
+void Json::PrintTo(const Value& value, std::ostream* out)
+{
+    *out << ToUtf8(JsonToCompactText(value));
+}
+
+Boxes::Boxes()
+{
+    SetMessageBoxHook([this](const MessageBoxRequest& box) {
+        const std::lock_guard lock(m_mutex);
+        m_shown.push_back(box);
+        if (m_answers.empty())
+            return box.Buttons().front();
+        const int answer = m_answers.front();
+        m_answers.pop_front();
+        return answer;
+    });
+}
+
+Boxes::~Boxes()
+{
+    LetThrough();
+}
+
+void Boxes::Answer(std::initializer_list<int> answers)
+{
+    const std::lock_guard lock(m_mutex);
+    m_answers = answers;
+}
+
+std::vector<MessageBoxRequest> Boxes::Take()
+{
+    const std::lock_guard lock(m_mutex);
+    return std::exchange(m_shown, {});
+}
+
+Texts Boxes::TakeTexts()
+{
+    Texts texts;
+    for (const MessageBoxRequest& box : Take())
+        texts.push_back(ToUtf8(box.text));
+    return texts;
+}
+
+FileSizeLimit::FileSizeLimit(rlim_t bytes)
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+    getrlimit(RLIMIT_FSIZE, &m_before);
+    const rlimit limit = {bytes, m_before.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+FileSizeLimit::~FileSizeLimit()
+{
+    setrlimit(RLIMIT_FSIZE, &m_before);
+}
+
+void HostTest::Start()
+{
+    StartHostAlone();
+    if (!m_defaults.isNull())
+        WriteBytes(m_sandbox.DefaultsFile(), JsonToStyledBytes(m_defaults));
+    if (m_linkedComponent)
+        m_plugin.emplace(*m_host, m_linkedComponent);
+    else
+        m_plugin.emplace(*m_host, PluginPath());
+}
+
+void HostTest::Start(std::string_view userCopy)
+{
+    Stop();
+    WriteBytes(m_sandbox.UserCopy(), userCopy);
+    Start();
+}
+
+void HostTest::StartHostAlone()
+{
+    Stop();
+    m_host.emplace(Host::HostSettings{Wide(m_sandbox.UserFolder()), m_scenario, m_without});
+}
+
+void HostTest::Stop()
+{
+    m_plugin.reset();
+    m_host.reset();
+}
+
+Json::Value HostTest::Saved() const
+{
+    return exists(m_sandbox.UserCopy()) ? J(ReadBytes(m_sandbox.UserCopy())) : Json::Value();
+}
+
+Texts HostTest::TakeLogTitles()
+{
+    Texts titles;
+    for (const Json::Value& record : TakeLog())
+        titles.push_back(record["title"].asString());
+    return titles;
+}
+
+Json::Value HostTest::TakeUsage()
+{
+    Json::Value usage(Json::objectValue);
+    for (const Json::Value& record : TakeRecords("usage.jsonl")) {
+        EXPECT_TRUE(!record.isMember("value") || (record["kind"] == 2 && record["module"] == 205));
+        usage[record["code"].asString()] = record.get("value", true);
+    }
+    return usage;
+}
+
+Json::Value HostTest::TakeRecords(const std::string& file)
+{
+    const std::string bytes = ReadBytes(m_sandbox.UserFolder() / file);
+    std::istringstream lines(bytes.substr(std::exchange(m_bytesTaken[file], bytes.size())));
+    Json::Value records(Json::arrayValue);
+    for (std::string line; std::getline(lines, line);)
+        records.append(J(line));
+    return records;
+}
+
+// The password is "secret".
+Json::Value HostTest::SmallScenario()
+{
+    return J(R"({
+        "account": {
+            "id": "A1", "marketIndex": 8, "positions": {"rb2705": {"short": 3}},
+            "password": {"salt": "pepper", "iterations": 10,
+                         "hash": "2df52bfed46225bb1f3b7efc417a75efc553e1131e7685dda9efc75ad763a89d"}},
+        "theme": {"Font": {"通用文字字体": {"字体": "黑体", "大小": "13"}}},
+        "closeTodayExchanges": ["SHFE"],
+        "products": [
+            {"code": "rb", "name": "螺纹钢", "exchange": "SHFE", "tick": "1", "decimals": 0, "contracts": ["rb2705"]},
+            {"code": "au", "name": "沪金", "exchange": "SHFE", "tick": "0.02", "decimals": 2, "contracts": ["au2706"]},
+            {"code": "IF", "name": "沪深300", "exchange": "CFFEX", "tick": "0.2", "decimals": 1, "contracts": ["IF2703"]},
+            {"code": "m", "name": "豆粕", "exchange": "DCE", "tick": "1", "decimals": 0, "contracts": ["m2705"]},
+            {"code": "m期权", "name": "豆粕期权", "exchange": "DCE", "tick": "0.5", "decimals": 1, "contracts": [
+                {"code": "m2705-C-3600", "outOfMoney": 10.01, "premiumRate": 12.5, "daysToExpiry": 6},
+                {"code": "m2705-C-3300", "outOfMoney": 10, "daysToExpiry": 5},
+                {"code": "m2701-C-3000", "daysToExpiry": -1},
+                {"code": "m2709-C-3000"}]},
+            {"code": "SP", "exchange": "DCE", "arbitrage": "standard", "contracts": ["SP m2705&m2709"]},
+            {"code": "X", "exchange": "DCE", "arbitrage": "custom", "contracts": ["m2705&y2705"]}]
+    })");
+}

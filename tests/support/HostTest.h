@@ -1,0 +1,97 @@
+#pragma once
+
+#include <atomic>
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <sys/resource.h>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "ZelvoInterface/TradeServices.h"
+#include "ZelvoInterface/ZVTConfigI.h"
+#include "ZelvoUtility/JsonHelpers.h"
+#include "ZelvoUtility/Text.h"
+#include "controls/MessageBox.h"
+#include "host/Plugin.h"
+#include "host/StandInHost.h"
+#include "support/Sandbox.h"
+
+namespace Json {
+void PrintTo(const Value& value, std::ostream* out);
+}
+
+using namespace Zelvo;
+using namespace Zelvo::Interface;
+using namespace Zelvo::Utility;
+
+using Texts = std::vector<std::string>;
+
+// Answers the message boxes of the process and keeps what they said.
+class Boxes {
+public:
+    Boxes();
+    ~Boxes();
+
+    // For the next boxes. Those after them get their first button.
+    void Answer(std::initializer_list<int> answers);
+    // Has the user see them from now on.
+    static void LetThrough() { SetMessageBoxHook({}); }
+
+    // Each gives those since the last call of either.
+    std::vector<MessageBoxRequest> Take();
+    Texts TakeTexts();
+
+private:
+    std::mutex m_mutex;
+    std::deque<int> m_answers;
+    std::vector<MessageBoxRequest> m_shown;
+};
+
+// While it lives, no file of the process can grow past the limit.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes);
+    ~FileSizeLimit();
+
+private:
+    rlimit m_before{};
+};
+
+// The real plug-in in the stand-in host. A test sets the inputs that it cares about and calls Start.
+class HostTest : public testing::Test {
+protected:
+    // Also stops what is running. Null stands for no file.
+    void Start();
+    void Start(std::string_view userCopy);
+    void StartHostAlone();
+    void Stop();
+
+    ZVTConfigI& Config() { return *m_host->Find<ZVTConfigI>(); }
+    AccountContext Context() { return m_host->Find<ZVTEngineI>()->GetContext(); }
+
+    // The user's copy on disk; null when there is none.
+    Json::Value Saved() const;
+    // The host's records since the last call, which a restart does not empty.
+    Json::Value TakeLog() { return TakeRecords("log.jsonl"); }
+    Texts TakeLogTitles();
+    // {code: value}, where an event has the value true.
+    Json::Value TakeUsage();
+
+    Sandbox m_sandbox;
+    Boxes m_boxes;
+    Json::Value m_defaults;
+    Json::Value m_scenario = SmallScenario();
+    std::set<std::wstring> m_without;
+    CreateComponentFunction m_linkedComponent = nullptr;  // in place of the loaded one
+
+    std::optional<Host::StandInHost> m_host;
+    std::optional<Host::Plugin> m_plugin;
+
+private:
+    static Json::Value SmallScenario();
+    Json::Value TakeRecords(const std::string& file);
+
+    std::map<std::string, std::size_t> m_bytesTaken;
+};

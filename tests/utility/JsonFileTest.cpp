@@ -1,0 +1,119 @@
+#include <dlfcn.h>
+
+#include "ZelvoUtility/FileCache.h"
+#include "ZelvoUtility/Folders.h"
+#include "ZelvoUtility/JsonFile.h"
+#include "ZelvoUtility/JsonText.h"
+#include "platform/NamedObjects.h"
+#include "support/HostTest.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const JsonFileOptions kPlainForms[] = {{}, {{L"NoFileCache", L""}}};
+
+}  // namespace
+
+TEST(JsonFileTest, PlainFilesAreStyledUtf8)
+{
+    const Sandbox sandbox;
+    const Json::Value value = J(R"({"节": {"a": [1, 2], "b": 0.5, "c": "😀"}})");
+    for (const JsonFileOptions& form : kPlainForms) {
+        WriteBytes("期 😀.json", std::string(500, 'x'));
+        ASSERT_TRUE(WriteJsonFile(value, L".\\期 😀.json", form));
+        EXPECT_EQ(ReadBytes("期 😀.json"),
+                  "{\n\t\"节\" : \n\t{\n\t\t\"a\" : [ 1, 2 ],\n\t\t\"b\" : 0.5,\n\t\t\"c\" : \"😀\"\n\t}\n}\n");
+        EXPECT_EQ(ReadJsonFile(L"期 😀.json", form), value);
+    }
+    EXPECT_EQ(JsonToCompactText(value), LR"({"节":{"a":[1,2],"b":0.5,"c":"😀"}})");
+}
+
+TEST(JsonFileTest, ReadingGivesWhatCouldBeReadAndNeverThrows)
+{
+    const Sandbox sandbox;
+    const struct {
+        std::string bytes;
+        const char* value;
+        bool whole;
+    } cases[] = {
+        {"\xEF\xBB\xBF// note\n{\"a\": 1}", R"({"a": 1})", true},
+        {R"({"a": 1, "b": {"c": 2)", R"({"a": 1, "b": {"c": 2}})", false},
+        {R"({"a": 1} tail)", R"({"a": 1})", false},
+        {std::string("{}\0{\"a\": 1}", 11), "{}", false},
+        {"", "null", false},
+        {std::string(5000, '['), "null", false},
+    };
+    for (const auto& each : cases) {
+        WriteBytes("file", each.bytes);
+        Json::Value value;
+        EXPECT_EQ(CFileCache::ReadFile(L"file", value), each.whole) << each.value;
+        EXPECT_EQ(value, J(each.value));
+    }
+    for (const JsonFileOptions& form : kPlainForms)
+        EXPECT_TRUE(ReadJsonFile(L"missing", form).isNull());
+    EXPECT_FALSE(fs::exists("missing"));
+}
+
+TEST(JsonFileTest, AWriteThatFailsHalfWayLeavesOnlyTheOldFileAndIsTriedAgain)
+{
+    const Sandbox sandbox;
+    const Json::Value large = std::string(5000, 'x');
+    for (const JsonFileOptions& form : {kPlainForms[0], kPlainForms[1], JsonFileOptions{{L"Secret", L"s"}}}) {
+        ASSERT_TRUE(WriteJsonFile("old", L"file", form));
+        const std::string before = ReadBytes("file");
+        const bool written = (FileSizeLimit(1000), WriteJsonFile(large, L"file", form));
+        EXPECT_FALSE(written);
+        EXPECT_EQ(ReadBytes("file"), before);
+        EXPECT_EQ(std::distance(fs::directory_iterator("."), {}), 1);
+
+        EXPECT_TRUE(WriteJsonFile(large, L"file", form));
+        EXPECT_EQ(ReadJsonFile(L"file", form), large);
+    }
+}
+
+TEST(JsonFileTest, TheKeptReaderFollowsTheFile)
+{
+    const Sandbox sandbox;
+    ASSERT_TRUE(WriteJsonFile(1, L"file"));
+    EXPECT_FALSE(CFileCache::IsCached(L"file"));
+    EXPECT_EQ(ReadJsonFile(L"file"), 1);
+    EXPECT_TRUE(CFileCache::IsCached(Wide(sandbox / "bin") + L"\\file"));
+    EXPECT_FALSE(CFileCache::IsCached(L"FILE"));
+
+    WriteBytes("file", "2");
+    EXPECT_EQ(ReadJsonFile(L"file"), 2);
+    WriteBytes("edited", "3");
+    fs::rename("edited", "file");
+    EXPECT_EQ(ReadJsonFile(L"file"), 3);
+    ASSERT_TRUE(WriteJsonFile(4, L"file"));
+    EXPECT_EQ(ReadJsonFile(L"file"), 4);
+    fs::remove("file");
+    EXPECT_TRUE(ReadJsonFile(L"file").isNull());
+}
+
+TEST(JsonFileTest, ModulesShareOneCacheThatOutlivesTheFirst)
+{
+    const Sandbox sandbox;
+    WriteBytes("file", "7");
+    Json::Value value;
+    const auto load = [](const char* name) { return dlopen((ToUtf8(GetExeFolder()) + name).c_str(), RTLD_NOW); };
+    const auto call = [&](void* module, const char* name) {
+        return reinterpret_cast<bool (*)(const wchar_t*, Json::Value*)>(dlsym(module, name))(L"file", &value);
+    };
+    void* first = load("/libCacheUserA.so");
+    void* second = load("/libCacheUserB.so");
+    ASSERT_TRUE(first && second);
+    EXPECT_FALSE(call(second, "IsInCache"));
+    EXPECT_TRUE(call(first, "ReadThroughCache"));
+    dlclose(first);
+
+    EXPECT_TRUE(call(second, "IsInCache"));
+    WriteBytes("file", "8");
+    EXPECT_TRUE(call(second, "ReadThroughCache"));
+    EXPECT_EQ(value, 8);
+    dlclose(second);
+
+    const auto mapping = Platform::NamedMapping::Create(L"FileCache" + std::to_wstring(getpid()));
+    EXPECT_EQ(mapping->address, &CFileCache::GetInstance());
+}
