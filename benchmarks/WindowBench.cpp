@@ -21,18 +21,24 @@ bool TurnPage(QWidget& window)
     return tree->currentItem() != before;
 }
 
+// The first window of a process pays for loading the fonts, whichever it is, so that one is not counted.
+void TimeOpening(benchmark::State& state, const std::function<void()>& open)
+{
+    RunUntilPainted(open);
+    while (state.KeepRunning())
+        state.SetIterationTime(RunUntilPainted(open));
+}
+
 void Open(benchmark::State& state)
 {
     const Installation installed;
-    while (state.KeepRunning())
-        state.SetIterationTime(RunUntilPainted([&] { installed.config->ShowConfigDialog(); }));
+    TimeOpening(state, [&] { installed.config->ShowConfigDialog(); });
 }
 BENCHMARK(Open)->UseManualTime();
 
 void OpenPlain(benchmark::State& state)
 {
-    while (state.KeepRunning())
-        state.SetIterationTime(RunUntilPainted(RunPlainDialog));
+    TimeOpening(state, RunPlainDialog);
 }
 BENCHMARK(OpenPlain)->UseManualTime();
 

@@ -126,16 +126,22 @@ QRect MessageDialog::AddText(const MessageBoxRequest& request, const QPoint& cor
     view->setFrameShape(QFrame::NoFrame);
     view->setContextMenuPolicy(Qt::NoContextMenu);
     view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    view->setTabStopDistance(0.1);  // tabs at the start of a line would only push it out of the box
+
     view->viewport()->setAutoFillBackground(false);
 
-    QTextDocument& document = *view->document();
+    // Measured before the view has it, as the view would lay it out to its own size.
+    QTextDocument& document = *new QTextDocument(view);
     document.setDefaultFont(font());
     document.setDocumentMargin(0);
+    QTextOption layout;
+    layout.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTabStopDistance(0.1);  // tabs at the start of a line would only push it out of the box
+    document.setDefaultTextOption(layout);
     Fill(document, request);
 
     const QSize room = screen()->availableSize() * 2 / 3;
     document.setTextWidth(std::min(ScaleXValue(kWidestText), room.width()));
+    document.size();  // which lays it out
     const int width = std::max(qCeil(document.idealWidth()) + 2, ScaleXValue(kNarrowestText));
     document.setTextWidth(width);
     const int needed = qCeil(document.size().height());
@@ -144,7 +150,7 @@ QRect MessageDialog::AddText(const MessageBoxRequest& request, const QPoint& cor
     const bool scrolls = height < needed;
     view->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     view->setFocusPolicy(scrolls ? Qt::StrongFocus : Qt::NoFocus);
-    view->moveCursor(QTextCursor::Start);
+    view->setDocument(&document);
     // A single line stands level with the icon.
     const int drop = std::max(0, (m_iconRect.height() - height + ScaleYValue(4)) / 2);
     view->setGeometry(corner.x(), corner.y() + drop,

@@ -56,6 +56,7 @@ const char* Exception::what() const noexcept
     return m_text.c_str();
 }
 
+// NOLINTBEGIN(bugprone-throw-keyword-missing): it takes the base initialisers for objects to throw
 NullHandleException::NullHandleException() : ExceptionOf(kHandleFile, kHandleLine) {}
 
 std::wstring NullHandleException::Name() const
@@ -76,6 +77,8 @@ std::wstring AESDecryptException::Name() const
 {
     return L"Zelvo::AESDecryptException";
 }
+
+// NOLINTEND(bugprone-throw-keyword-missing)
 
 void ThrowNullHandle()
 {

@@ -53,7 +53,8 @@ TEST(MessageBoxTest, EscAndTheCloseBoxNeverConfirm)
 
 TEST(MessageBoxTest, ARichBoxShowsItsTextAsItIsAndScrollsWhenItIsLong)
 {
-    Json::Value paragraphs = J(R"([{"text": "<b>a & b</b>\r\n", "Color": 255, "Size": 20}])");
+    Json::Value paragraphs =
+        J(R"([{"text": "<b>a & b</b> 一行放得下的文字不会折成两行\r\n", "Color": 255, "Size": 20}])");
     for (const bool isLong : {false, true}) {
         for (int i = 0; isLong && i < 100; ++i)
             paragraphs.append(J(R"({"text": "行"})"));
@@ -61,7 +62,9 @@ TEST(MessageBoxTest, ARichBoxShowsItsTextAsItIsAndScrollsWhenItIsLong)
                  [&](Ui ui) {
                      const auto* view = ui.Window().findChild<QTextEdit*>();
                      const QTextFragment first = view->document()->begin().begin().fragment();
-                     EXPECT_EQ(first.text(), "<b>a & b</b>");
+                     EXPECT_TRUE(first.text().startsWith("<b>a & b</b>"));
+                     EXPECT_EQ(view->document()->begin().layout()->lineCount(), 1);
+                     EXPECT_EQ(view->verticalScrollBar()->value(), 0);
                      EXPECT_EQ(first.charFormat().foreground().color(), Qt::red);
                      EXPECT_EQ(first.charFormat().font().pixelSize(), 20);
                      EXPECT_EQ(view->verticalScrollBar()->maximum() > 0, isLong);
