@@ -96,6 +96,12 @@ void CZvTable2::AddColumn(std::wstring_view title, int width)
     setColumnWidth(column, width);
 }
 
+void CZvTable2::WidenColumnFor(int column, const QString& text)
+{
+    if (const int needed = fontMetrics().horizontalAdvance(text) + ScaleXValue(10); needed > columnWidth(column))
+        setColumnWidth(column, needed);
+}
+
 void CZvTable2::SetItemHeight(int height)
 {
     verticalHeader()->setDefaultSectionSize(height);
@@ -144,12 +150,9 @@ void CStyleListCtrl2::SetSpecialRow(const std::set<int>& rows)
 
 void CStyleListCtrl2::FitColumns()
 {
-    const int padding = ScaleXValue(10);
     for (int column = 0; column < columnCount(); ++column) {
-        int width = columnWidth(column);
         for (int row = 0; row < rowCount(); ++row)
-            width = std::max(width, fontMetrics().horizontalAdvance(item(row, column)->text()) + padding);
-        setColumnWidth(column, width);
+            WidenColumnFor(column, item(row, column)->text());
     }
 }
 

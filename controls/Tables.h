@@ -37,6 +37,8 @@ public:
     CZvTable2(int id, QWidget* parent);
 
     void AddColumn(std::wstring_view title, int width);
+    // Only if it is too narrow for the text.
+    void WidenColumnFor(int column, const QString& text);
     void SetItemHeight(int height);
 
     // -1 is none.

@@ -142,7 +142,10 @@ void CDlgPublicQuickOrderKeyEx::CreateKeyList()
 
 void CDlgPublicQuickOrderKeyEx::ShowRows()
 {
-    m_grid->SetItemCount(CHotKey::GetRowCount(kOrderKeys));
+    const int count = CHotKey::GetRowCount(kOrderKeys);
+    m_grid->SetItemCount(count);
+    for (int index = 0; index < count; ++index)
+        m_grid->WidenColumnFor(kKeyColumn, ToQString(CHotKey::GetRowKeyText(kOrderKeys, index)));
 }
 
 void CDlgPublicQuickOrderKeyEx::DrawListItem(QPainter& painter, int index, int column, const QRect& rect) const
@@ -162,9 +165,8 @@ void CDlgPublicQuickOrderKeyEx::DrawListItem(QPainter& painter, int index, int c
     else
         text = Lookup(kOpenClose, row.openClose, kOpenClose[0].second);
 
-    const QRect place = rect.adjusted(column == kKeyColumn ? 0 : ScaleXValue(3), 0, 0, 0);
-    painter.drawText(place, Qt::AlignVCenter | Qt::TextSingleLine,
-                     painter.fontMetrics().elidedText(ToQString(text), Qt::ElideMiddle, place.width()));
+    const int indent = column == kKeyColumn ? 0 : ScaleXValue(3);
+    painter.drawText(rect.adjusted(indent, 0, 0, 0), Qt::AlignVCenter | Qt::TextSingleLine, ToQString(text));
 }
 
 // An action that is switched off keeps its name; one that the installation does not know has none.
@@ -244,7 +246,7 @@ void CDlgPublicQuickOrderKeyEx::EndCellEdit()
     else if (chosen)
         (m_editColumn == kSideColumn ? CHotKey::SetSide : CHotKey::SetOpenClose)(kOrderKeys, m_editRow,
                                                                                  static_cast<char>(*chosen));
-    m_grid->viewport()->update();
+    ShowRows();
 }
 
 void CDlgPublicQuickOrderKeyEx::ChangeAction(int action)

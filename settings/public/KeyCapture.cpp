@@ -9,6 +9,7 @@
 #include "controls/Edit.h"
 #include "controls/KeyState.h"
 #include "controls/MessageBox.h"
+#include "controls/Tables.h"
 #include "kernel/Getters.h"
 #include "settings/public/DlgPublicQuickOrderKeyEx.h"
 #include "settings/public/HotKey.h"
@@ -66,6 +67,8 @@ bool CDlgPublicQuickOrderKeyEx::PreTranslateMessage(const QKeyEvent& event)
     }
     SyncKeyRowTable(kOrderKeys);
     m_keyEdit->SetText(text);
+    ShowRows();
+    m_keyEdit->setGeometry(m_grid->GetCellRect(m_editColumn, m_editRow));
     return true;
 }
 
