@@ -18,9 +18,16 @@ void CZvListBox2::SetColumnWidth(int width)
 
 void CZvListBox2::AddString(std::wstring_view text)
 {
-    auto* line = new QListWidgetItem(ToQString(text), this);
-    if (gridSize().isValid())
-        line->setSizeHint(gridSize());
+    addItem(QString());
+    SetText(count() - 1, text);
+}
+
+void CZvListBox2::SetText(int row, std::wstring_view text)
+{
+    item(row)->setText(ToQString(text));
+    const int needed = fontMetrics().horizontalAdvance(item(row)->text()) + ScaleXValue(16);
+    if (gridSize().isValid() && needed > gridSize().width())
+        setGridSize({needed, gridSize().height()});
 }
 
 std::wstring CZvListBox2::GetText(int row) const

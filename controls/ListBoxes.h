@@ -12,10 +12,11 @@ class CZvListBox2 : public QListWidget {
 public:
     explicit CZvListBox2(QWidget* parent);
 
-    // Lays the lines out in columns of this width, which scroll sideways.
+    // Lays the lines out in columns that scroll sideways. A longer line widens them.
     void SetColumnWidth(int width);
 
     void AddString(std::wstring_view text);
+    void SetText(int row, std::wstring_view text);
     std::wstring GetText(int row) const;
 
     // -1 is none.

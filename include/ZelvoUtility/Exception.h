@@ -22,8 +22,6 @@ public:
     // The printed text, built once; empty when that fails. Any thread may call.
     const char* what() const noexcept override;
 
-    int Line() const { return m_line; }
-
 private:
     const wchar_t* m_file;
     int m_line;

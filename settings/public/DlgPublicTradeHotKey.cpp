@@ -93,7 +93,7 @@ void CDlgPublicTradeHotKey::OnAdd()
 
     const std::wstring line = key + L" = " + text;
     if (const int row = FindKey(key); row >= 0) {
-        m_lines.item(row)->setText(ToQString(line));
+        m_lines.SetText(row, line);
     } else {
         m_lines.AddString(line);
         Edit(IDC_KEY).SetText({});
