@@ -172,7 +172,7 @@ bool CDlgConfig::eventFilter(QObject* watched, QEvent* event)
 void CDlgConfig::paintEvent(QPaintEvent* event)
 {
     // The tree's colour reaches from the caption to the bottom.
-    QPainter(this).fillRect(0, 0, m_tree.width(), height(), m_tree.palette().base());
+    QPainter(this).fillRect(0, 0, m_tree.geometry().right() + 1, height(), m_tree.palette().base());
     CCustomCaption2Dlg::paintEvent(event);
 }
 
