@@ -27,7 +27,7 @@ CDlgAutoCancelOrder::CDlgAutoCancelOrder(QWidget* parent, PageEnvironment& envir
     m_form.Add(kScenes);
     m_form.Add(kDelay);
     m_form.Add(kQuotedPricesOnly);
-    m_form.EnableWhen({IDC_BOARD_ORDERS, IDC_QUICK_ORDERS}, {IDC_SECONDS, IDC_SECONDS_SPIN, IDC_QUOTED_PRICES_ONLY});
+    OnSceneClicked(*this, kScenes, [this] { UpdateControlState(); });
 }
 
 bool CDlgAutoCancelOrder::CheckParam()
@@ -35,7 +35,15 @@ bool CDlgAutoCancelOrder::CheckParam()
     const CZvEdit2& seconds = Edit(IDC_SECONDS);
     if (!seconds.isEnabled() || seconds.GetInt() >= 1)
         return true;
-    return Refuse(seconds.GetText().empty() ? L"请输入延后撤单时间（>=1秒）。" : L"撤单时间应（>=1秒）。", IDC_SECONDS);
+    if (!seconds.GetText().empty())
+        return Refuse(L"撤单时间应（>=1秒）。", IDC_SECONDS);
+    ShowNotice(L"请输入延后撤单时间（>=1秒）。");
+    return false;
+}
+
+void CDlgAutoCancelOrder::UpdateControlState()
+{
+    EnableItems({IDC_SECONDS, IDC_SECONDS_SPIN, IDC_QUOTED_PRICES_ONLY}, IsAnySceneTicked(*this));
 }
 
 void CDlgAutoCancelOrder::SaveSettings()

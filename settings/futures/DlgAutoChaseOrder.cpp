@@ -46,9 +46,7 @@ CDlgAutoChaseOrder::CDlgAutoChaseOrder(QWidget* parent, PageEnvironment& environ
     m_form.Withhold(IDC_PRICE_TYPE, kPriceLimitCode, IsRestrictedVariant());
     m_form.Add(kNumbers);
     m_form.Add(CheckField{IDC_CHECK_GAP, L"是否检查重新下单与首次下单价格之差值", true});
-    m_form.EnableWhen({IDC_BOARD_ORDERS, IDC_QUICK_ORDERS},
-                      {IDC_PRICE_TYPE, IDC_TICKS, IDC_TICKS_SPIN, IDC_SECONDS, IDC_SECONDS_SPIN, IDC_REPEATS,
-                       IDC_REPEATS_SPIN, IDC_CHECK_GAP, IDC_GAP, IDC_GAP_SPIN});
+    OnSceneClicked(*this, kScenes, [this] { UpdateControlState(); });
     SetChecked(IDC_QUOTED_PRICES_ONLY, true);
 }
 
@@ -59,6 +57,14 @@ bool CDlgAutoChaseOrder::CheckParam()
             return Refuse(edit.GetText().empty() ? field.whenEmpty : field.whenBelowOne, field.id);
     }
     return true;
+}
+
+// The price adjustment follows the scenes alone: it applies to a limit price as well.
+void CDlgAutoChaseOrder::UpdateControlState()
+{
+    EnableItems({IDC_PRICE_TYPE, IDC_TICKS, IDC_TICKS_SPIN, IDC_SECONDS, IDC_SECONDS_SPIN, IDC_REPEATS,
+                 IDC_REPEATS_SPIN, IDC_CHECK_GAP, IDC_GAP, IDC_GAP_SPIN},
+                IsAnySceneTicked(*this));
 }
 
 void CDlgAutoChaseOrder::SaveSettings()

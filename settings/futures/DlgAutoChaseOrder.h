@@ -10,6 +10,7 @@ public:
     bool CheckParam() override;
 
 private:
+    void UpdateControlState() override;
     void SaveSettings() override;
     std::wstring TitleFor(std::wstring_view market) const override;
 };

@@ -19,6 +19,8 @@ namespace {
 
 constexpr wchar_t kShortestInterval[] = L"拆单间隔时间频率最小值";
 
+constexpr CheckField kSplitScenes[] = {kBoardScene, kQuickScene, {IDC_CONDITION_ORDERS, L"条件单下单", false}};
+
 // The position is the stored type.
 constexpr int kTypeRadios[] = {IDC_RANDOM, IDC_FIXED, IDC_RATIO};
 
@@ -102,8 +104,7 @@ bool IsMet(const CUnifyFontDlg2& page, const Requirement& requirement)
 CDlgAutoSplitOrder::CDlgAutoSplitOrder(QWidget* parent, PageEnvironment& environment)
     : CMarketPage(Templates::kSplit, parent, environment)
 {
-    m_form.Add(kScenes);
-    m_form.Add(CheckField{IDC_CONDITION_ORDERS, L"条件单下单", false});
+    m_form.Add(kSplitScenes);
     m_form.Add(kCounts);
 
     for (const Interval& interval : kIntervals) {
@@ -114,13 +115,7 @@ CDlgAutoSplitOrder::CDlgAutoSplitOrder(QWidget* parent, PageEnvironment& environ
             edit.SetText(DoubleToString(std::max(m_shortestInterval, stepped), interval.decimals));
         });
     }
-
-    std::vector<int> fields = {IDC_RANDOM, IDC_FIXED};
-    for (const ControlTemplate& row : Templates::kSplit.controls) {
-        if (row.kind == ControlKind::Edit || row.kind == ControlKind::Spin)
-            fields.push_back(row.id);
-    }
-    m_form.EnableWhen({IDC_BOARD_ORDERS, IDC_QUICK_ORDERS, IDC_CONDITION_ORDERS}, fields);
+    OnSceneClicked(*this, kSplitScenes, [this] { UpdateControlState(); });
 }
 
 bool CDlgAutoSplitOrder::CheckParam()
@@ -143,6 +138,18 @@ void CDlgAutoSplitOrder::LoadSettings(bool restore)
     for (const Interval& interval : kIntervals)
         Edit(interval.editId)
             .SetText(DoubleToString(JsonGetDouble(section, interval.key, interval.fallback), interval.decimals));
+    UpdateControlState();
+}
+
+// Both forms, the hidden one included, with every number and arrow.
+void CDlgAutoSplitOrder::UpdateControlState()
+{
+    const bool enabled = IsAnySceneTicked(*this, kSplitScenes);
+    EnableItems({IDC_RANDOM, IDC_FIXED}, enabled);
+    for (const ControlTemplate& row : Templates::kSplit.controls) {
+        if (row.kind == ControlKind::Edit || row.kind == ControlKind::Spin)
+            Item(row.id).setEnabled(enabled);
+    }
 }
 
 void CDlgAutoSplitOrder::SaveSettings()

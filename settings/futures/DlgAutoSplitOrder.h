@@ -11,6 +11,7 @@ public:
 
 private:
     void LoadSettings(bool restore) override;
+    void UpdateControlState() override;
     void SaveSettings() override;
     std::wstring TitleFor(std::wstring_view market) const override;
     void ApplyMarketWording();

@@ -11,7 +11,13 @@ public:
     void RestoreDefaults() override { LoadSettings(true); }
 
 protected:
-    virtual void LoadSettings(bool restore) { m_form.Load(SectionToShow(m_title, restore)); }
+    virtual void LoadSettings(bool restore)
+    {
+        m_form.Load(SectionToShow(m_title, restore));
+        UpdateControlState();
+    }
+    // Enables what the loaded settings make editable.
+    virtual void UpdateControlState() {}
 
     // The title that the page's section has for the market; empty when the page does not serve it.
     virtual std::wstring TitleFor(std::wstring_view market) const = 0;

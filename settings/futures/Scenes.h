@@ -1,6 +1,8 @@
 // The ways of entering an order for which an automatic function can be turned on.
 #pragma once
 
+#include <algorithm>
+#include <span>
 #include <string>
 
 #include "controls/Dialog.h"
@@ -20,4 +22,18 @@ inline std::wstring ListTickedScenes(const CUnifyFontDlg2& page)
             list.append(list.empty() ? L"" : L",").append(scene.key);
     }
     return list;
+}
+
+// The function is in use, and its settings can be edited, while one of its scenes is ticked.
+inline bool IsAnySceneTicked(const CUnifyFontDlg2& page, std::span<const CheckField> scenes = kScenes)
+{
+    return std::ranges::any_of(scenes, [&page](const CheckField& scene) { return page.IsChecked(scene.id); });
+}
+
+// Runs `update` after each click on one of the scenes.
+template <class Update>
+void OnSceneClicked(CUnifyFontDlg2& page, std::span<const CheckField> scenes, Update update)
+{
+    for (const CheckField& scene : scenes)
+        page.OnClicked(scene.id, update);
 }

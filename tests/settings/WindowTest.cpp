@@ -125,14 +125,15 @@ TEST_F(WindowTest, AFailingPageCanBeNeitherLeftNorSaved)
     Open(1003, 0, [&](Ui ui) {
         ui.GoTo("期货/自动撤单");
         ui.Click(Cancel::IDC_QUICK_ORDERS);
-        ui.Type(Cancel::IDC_SECONDS, "");
+        ui.Force(Cancel::IDC_SECONDS, "0");
         ui.GoTo("公共参数/其他设置");
         EXPECT_EQ(ui.CurrentPage(), "期货/自动撤单");
         EXPECT_TRUE(ui.HasFocus(Cancel::IDC_SECONDS));
+        ui.Type(Cancel::IDC_SECONDS, "");
         ui.Click(IDOK);
         EXPECT_TRUE(ui.IsOpen());
     });
-    EXPECT_EQ(m_boxes.TakeTexts(), Texts(2, "请输入延后撤单时间（>=1秒）。"));
+    EXPECT_EQ(m_boxes.TakeTexts(), (Texts{"撤单时间应（>=1秒）。", "请输入延后撤单时间（>=1秒）。"}));
     EXPECT_EQ(Saved().getMemberNames(), (Texts{"公共参数交易下单设置", "期货交易个性设置"}));
 }
 

@@ -74,6 +74,9 @@ TEST_F(UnlistedPagesTest, TheSplitPageChecksBothFormsAndKeepsItsFloor)
         "比例拆单大于": 0, "比例拆单每次的手数": 0, "比例拆分发出指令分间隔频率": 0.5, "下单板下单": false, "快捷下单": false,
         "条件单下单": true, "拆单间隔时间频率最小值": 2.85})"));
     EXPECT_EQ(TakeLogTitles().at(0), "自动拆单参数设置 - 期货交易自动拆单设置");
+
+    host.RestoreDefaults();
+    EXPECT_FALSE(ui.IsEnabled(IDC_FIXED) || ui.IsEnabled(IDC_RANDOM_INTERVAL_SPIN));
 }
 
 TEST_F(UnlistedPagesTest, APageFollowsTheMarketOfItsTitleAndWritesUnderNoOther)
