@@ -4,14 +4,20 @@
 #include <QLineEdit>
 #include <QStyleOptionComboBox>
 
+#include "component/ThisComponent.h"
 #include "controls/Dialog.h"
 #include "controls/Labels.h"
 #include "res/Ids.h"
+#include "settings/futures/DlgAutoSplitOrder.h"
 #include "support/Ui.h"
 
-using LayoutTest = WindowTest;
-
 namespace {
+
+// Linked, so that a page that no tree offers can be made here.
+class LayoutTest : public WindowTest {
+protected:
+    LayoutTest() { m_linkedComponent = CreateComponent; }
+};
 
 // What the control needs of its dialog: of a text only as much as is written, of the others all.
 QRect InkOf(const QWidget& control)
@@ -74,5 +80,20 @@ TEST_F(LayoutTest, NoTextIsClippedCoveredOrWithoutItsGlyphs)
                              [](Ui editor) { ExpectTidy(editor.Window()); });
             }
         });
+    }
+}
+
+TEST_F(LayoutTest, TheSplitPageIsTidyInTheWordingOfEachMarket)
+{
+    m_defaults = ShippedDefaults();
+    Start();
+    PageEnvironment environment{m_defaults};
+    for (const wchar_t* title : {L"期货交易自动拆单设置", L"证券交易自动拆单设置", L"个股期权交易自动拆单设置"}) {
+        SCOPED_TRACE(ToUtf8(title));
+        CDlgAutoSplitOrder page(nullptr, environment);
+        page.Create();
+        page.Init(title);
+        page.show();
+        ExpectTidy(page);
     }
 }
