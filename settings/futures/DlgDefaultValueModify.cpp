@@ -16,15 +16,17 @@ using namespace Zelvo::Utility;
 
 namespace {
 
+// An order of no lots cannot be sent, so the default opens one at least.
+constexpr int kLeastOpenLots = 1;
+
 constexpr struct LotsField {
     int labelId;
     int editId;
     int spinId;
     int Lots::*value;
-    int least;  // that the edit is left with
 } kLotsFields[] = {
-    {IDC_OPEN_LABEL, IDC_OPEN, IDC_OPEN_SPIN, &Lots::open, 1},
-    {IDC_CLOSE_LABEL, IDC_CLOSE, IDC_CLOSE_SPIN, &Lots::close, INT_MIN},
+    {IDC_OPEN_LABEL, IDC_OPEN, IDC_OPEN_SPIN, &Lots::open},
+    {IDC_CLOSE_LABEL, IDC_CLOSE, IDC_CLOSE_SPIN, &Lots::close},
 };
 
 constexpr struct DistanceField {
@@ -71,10 +73,25 @@ void CDlgDefaultValueModify::SetUpLots()
         auto& edit = Item<CZvEdit2>(field.editId);
         edit.SetStyle(kEditDigits);
         edit.SetInt(m_row.lots.*field.value);
-        On(edit, &CZvEdit2::focusLost, [&edit, &field] { edit.SetInt(std::max(edit.GetInt(), field.least)); });
         On(Item<CZvSpin2>(field.spinId), &CZvSpin2::deltaPos,
            [this, &field](int steps) { OnDeltaposSpin(field.editId, steps, 0, INT_MAX); });
     }
+    On(Item<CZvEdit2>(IDC_OPEN), &CZvEdit2::focusLost, [this] { OnEnKillfocusOpenLots(); });
+    On(Item<CZvEdit2>(IDC_CLOSE), &CZvEdit2::focusLost, [this] { OnEnKillfocusCloseLots(); });
+}
+
+void CDlgDefaultValueModify::OnEnKillfocusOpenLots()
+{
+    auto& edit = Item<CZvEdit2>(IDC_OPEN);
+    if (edit.GetInt() <= 0)
+        edit.SetInt(kLeastOpenLots);
+}
+
+void CDlgDefaultValueModify::OnEnKillfocusCloseLots()
+{
+    auto& edit = Item<CZvEdit2>(IDC_CLOSE);
+    if (edit.GetText().empty())
+        edit.SetInt(0);
 }
 
 void CDlgDefaultValueModify::SetUpDistances()
@@ -103,7 +120,8 @@ void CDlgDefaultValueModify::OnOK()
 {
     if (m_mode == DefaultsMode::Lots) {
         for (const LotsField& field : kLotsFields)
-            m_row.lots.*field.value = std::max(Item<CZvEdit2>(field.editId).GetInt(), field.least);
+            m_row.lots.*field.value = Item<CZvEdit2>(field.editId).GetInt();
+        m_row.lots.open = std::max(m_row.lots.open, kLeastOpenLots);
         return EndDialog(IDOK);
     }
     for (const DistanceField& field : kDistanceFields) {

@@ -19,6 +19,8 @@ private:
 
     void SetUpLots();
     void SetUpDistances();
+    void OnEnKillfocusOpenLots();
+    void OnEnKillfocusCloseLots();
     void OnDeltaposSpin(int editId, double change, int decimals, double maximum);
 
     DefaultsMode m_mode;

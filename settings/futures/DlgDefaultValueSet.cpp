@@ -89,7 +89,7 @@ CDlgDefaultValueSet::CDlgDefaultValueSet(QWidget* parent, PageEnvironment& envir
     m_tabs->SetTabHeight(ScaleYValue(kTabStripHeight));
     m_list->SetItemHeight(kRowHeight);
     Item<CZvStatic2>(IDC_NOTE).SetTextColor(RGB(255, 0, 0));
-    On(*m_tabs, &QTabBar::currentChanged, [this] { ShowTab(true); });
+    On(*m_tabs, &QTabBar::currentChanged, [this] { OnTabSelChange(); });
     On(*m_list, &QTableWidget::cellDoubleClicked, [this] { OnListDblClk(); });
 }
 

@@ -38,6 +38,8 @@ private:
     std::vector<DefaultValueItem>* CurrentRows();
     // Without `clear` the cells are rewritten in place, and the selection stays.
     void ShowTab(bool clear);
+    // The rows hold what the user has changed, so nothing is to be taken from the tab that is left.
+    void OnTabSelChange() { ShowTab(true); }
     std::vector<std::wstring> CellsOf(const DefaultValueItem& row) const;
     void OnListDblClk();
     void SaveDefaults();
