@@ -67,10 +67,14 @@ void Fill(QTextDocument& document, const MessageBoxRequest& request)
 
     if (request.paragraphs.isNull())
         cursor.insertText(ToQString(request.text));
+    // A paragraph starts on a line of its own; one whose text ends with a line break has already begun it.
+    bool onNewLine = true;
     for (const Json::Value& paragraph : request.paragraphs) {
-        if (!cursor.atStart())
+        if (!onNewLine)
             cursor.insertBlock();
-        cursor.insertText(ToQString(JsonGetString(paragraph, L"text")), FormatOf(paragraph));
+        const std::wstring text = JsonGetString(paragraph, L"text");
+        cursor.insertText(ToQString(text), FormatOf(paragraph));
+        onNewLine = text.ends_with(L'\n') || text.ends_with(L'\r');
     }
     // Empty lines set a text off from what follows it. At the very end they would only be a gap.
     while (!cursor.atStart() && cursor.atBlockStart())

@@ -75,6 +75,23 @@ TEST(MessageBoxTest, ARichBoxShowsItsTextAsItIsAndScrollsWhenItIsLong)
     }
 }
 
+// An order's text ends with an empty line that sets it off from the tips below it.
+TEST(MessageBoxTest, AParagraphThatEndsWithALineBreakIsFollowedOnTheNextLine)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {R"([{"text": "甲\r\n\r\n"}, {"text": "乙"}])", "甲\n\n乙"},
+        {R"([{"text": "甲"}, {"text": "乙\n"}, {"text": "丙"}])", "甲\n乙\n丙"},
+        {R"([{"text": "甲"}, {"text": ""}, {"text": "乙"}])", "甲\n\n乙"},
+        {R"([{"text": "甲\r\n\r\n"}])", "甲"},
+    };
+    for (const auto& [paragraphs, shown] : cases) {
+        InDialog([&] { ZVUI_MsgBoxWithScrollBar_Var(0, J(paragraphs), L"提示", MB_OKCANCEL); },
+                 [&](Ui ui) {
+                     EXPECT_EQ(ui.Window().findChild<QTextEdit*>()->toPlainText().toStdString(), shown) << paragraphs;
+                 });
+    }
+}
+
 TEST(MessageBoxTest, AWorkerThreadGetsItsAnswerFromTheUiThread)
 {
     InDialog(
