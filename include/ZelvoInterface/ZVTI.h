@@ -15,6 +15,11 @@ struct HostMessage {
     const wchar_t* command = nullptr;  // fields between "-"; the second is the id of the menu command
 };
 
+// Who a component is, for the host's list of components: the texts "ComponentID", "ComponentName",
+// "ComponentAuthor", "ComponentFile" and "ComponentVersion", and the integers "ComponentCreateDate" and
+// "ComponentModifyDate" (as yyyymmdd).
+using ComponentDescription = Json::Value;
+
 // What the host expects of every trade component. Called on the user-interface thread.
 class ZVTI : public virtual Utility::Shared {
 public:
@@ -23,7 +28,7 @@ public:
                           int unused) = 0;
     // Shows the component an input message before it is dispatched. True when it is used up.
     virtual bool PreTranslateMessage(MSG* message) = 0;
-    virtual void GetComponentDescription(Json::Value& description) = 0;
+    virtual void GetComponentDescription(ComponentDescription& description) = 0;
 };
 
 }  // namespace Zelvo::Interface
