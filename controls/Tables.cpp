@@ -191,8 +191,10 @@ void CZvOwnerDrawList2::mousePressEvent(QMouseEvent* event)
 
 void CZvOwnerDrawList2::keyPressEvent(QKeyEvent* event)
 {
+    // Esc closes only the editor: reaching the window, it would cancel every page's changes.
     const bool fromEditor = viewport()->isAncestorOf(window()->focusWidget());
-    if (fromEditor && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter))
+    const int key = event->key();
+    if (fromEditor && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape))
         Notify(WM_GRID_END_EDIT);
     else if (fromEditor)
         event->ignore();

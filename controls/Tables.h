@@ -65,7 +65,7 @@ private:
 
 // A table whose cells its parent draws and edits. It sends the parent WM_GRID_CELL_CLICKED after a click
 // on a cell, and WM_GRID_END_EDIT whenever an editor over a cell has to close: before a click is taken,
-// before it scrolls, and when Enter is pressed in the editor. Editors are children of its viewport.
+// before it scrolls, and when Enter or Esc is pressed in the editor. Editors are children of its viewport.
 class CZvOwnerDrawList2 : public CZvTable2 {
 public:
     using DrawCell = std::function<void(QPainter& painter, int row, int column, const QRect& rect)>;

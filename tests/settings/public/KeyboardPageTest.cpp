@@ -85,12 +85,14 @@ TEST_F(KeyboardPageTest, EachConflictHasItsMessageAndItsOutcome)
         {Qt::Key_Tab, {}, {}, 0},
         {Qt::Key_F5, {}, {}, 'B'},
         {Qt::Key_Return, {}, {}, 'B'},
+        {Qt::Key_Escape, {}, {}, 'B'},
     };
     for (const auto& each : cases) {
         StartWithRows(R"([{"快捷键": 65}, {"快捷键": 66}])");
         OpenAndSave(1003, 4, [&](Ui ui) {
             ui.ClickCell(IDC_GRID, 1, kKey);
             ui.Press(each.key, each.modifiers);
+            EXPECT_TRUE(ui.IsOpen()) << each.key;
         });
         EXPECT_EQ(m_boxes.TakeTexts(), each.boxes);
         EXPECT_EQ(SavedColumn("快捷键"), J("[65, " + std::to_string(each.keyAfterwards) + ']')) << each.key;
