@@ -1,5 +1,8 @@
+#include <cstdlib>
 #include <limits>
+#include <new>
 
+#include "ZelvoInterface/OptionServices.h"
 #include "support/HostTest.h"
 
 using AccessTest = HostTest;
@@ -105,4 +108,67 @@ TEST_F(AccessTest, WhatCouldNotBeReadBackIsRefused)
     Start();
     EXPECT_TRUE(Config().HasOption(ZVTConfigI::Path(999, L"k")));
     EXPECT_EQ(TakeLogTitles(), Texts{});
+}
+
+namespace {
+
+// Counts the allocations of the thread that is looking, the plug-in's among them.
+thread_local bool t_counting = false;
+thread_local int t_allocations = 0;
+
+template <class Call>
+int AllocationsOf(Call call)
+{
+    t_allocations = 0;
+    t_counting = true;
+    call();
+    t_counting = false;
+    return t_allocations;
+}
+
+}  // namespace
+
+void* operator new(std::size_t size)
+{
+    if (t_counting)
+        ++t_allocations;
+    if (void* block = std::malloc(size ? size : 1))
+        return block;
+    throw std::bad_alloc();
+}
+
+// GCC takes the free in these for one that does not match the replaced new.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void operator delete(void* block) noexcept
+{
+    std::free(block);
+}
+
+void operator delete(void* block, std::size_t) noexcept
+{
+    std::free(block);
+}
+#pragma GCC diagnostic pop
+
+// Other components read on the order path.
+TEST_F(AccessTest, AScalarReadAllocatesNothing)
+{
+    m_without = {PrivateOptionSvcI::kName};
+    m_defaults = J(R"({"期货下单设置": {"下单板下单价格调整价位": 2, "平仓后恢复为开仓状态": true}})");
+    Start(R"({"期货下单设置": {"下单板下单价格调整价位": 3}})");
+    ZVTConfigI& config = Config();
+    const std::wstring market = L"期货";
+    const std::wstring section = L"期货下单设置";
+    const std::wstring userKey = L"下单板下单价格调整价位";
+    const std::wstring defaultKey = L"平仓后恢复为开仓状态";
+    int number = 0;
+    bool on = false;
+
+    ASSERT_GT(AllocationsOf([&] { config.GetOrderSectionName(market); }), 0);
+    EXPECT_EQ(AllocationsOf([&] { config.GetSectionInt(section, userKey, number, true); }), 0);
+    EXPECT_EQ(AllocationsOf([&] { config.GetSectionBool(section, defaultKey, on, true); }), 0);
+    EXPECT_EQ(AllocationsOf([&] { number += config.GetBoardPriceOffset(market); }), 0);
+    EXPECT_EQ(number, 6);
+    EXPECT_TRUE(on);
 }
