@@ -126,8 +126,14 @@ void CDlgPublicTradeVoice::RestoreDefaults()
 
 void CDlgPublicTradeVoice::OnInitDialog()
 {
-    LoadSettings(ReadSection(kSection));
+    ReloadSettings();
     ApplyTheme();
+}
+
+// What the service answers for the section; a restore takes the installation's alone.
+void CDlgPublicTradeVoice::ReloadSettings()
+{
+    LoadSettings(ReadSection(kSection));
 }
 
 void CDlgPublicTradeVoice::OnCommand(int id)

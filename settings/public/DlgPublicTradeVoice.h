@@ -45,6 +45,7 @@ private:
     void paintEvent(QPaintEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
+    void ReloadSettings();
     void LoadSettings(const Json::Value& section);
     void ApplyTheme();
     void OnSelChangeEventList();
