@@ -38,8 +38,8 @@ public:
     // refused and nothing changed, or that the save failed: then the value is in effect all the same and
     // goes out with the next save. A value that could not be read back from a file is refused.
 
-    // Replaces a value of any kind and makes missing levels. Refuses an empty path, and one that leads
-    // through something else than an object.
+    // Replaces a value of any kind and makes missing levels; a null level becomes an object. Refuses an
+    // empty path, and one that leads through anything else than an object or a null.
     virtual bool SetOptionValue(const Path& path, const Json::Value& value) = 0;
     // These two replace an integer, a boolean or a string only by its like, and put none of the three in
     // place of something else.
@@ -126,7 +126,8 @@ public:
     // Whether to warn when a closing sale does not cover its cost [false].
     virtual bool GetCostNotCoveredRemind(const std::wstring& market) = 0;
 
-    // The lots to open [1] or to close [0] for the contract's product, from the user's document alone.
+    // The lots to open [1] or to close [0] for the contract's product (or, for a standard arbitrage
+    // contract, its exchange), from the user's document alone.
     virtual int GetDefaultOrderVolume(const std::wstring& market, const ContractKey& contract, bool open) = 0;
     // The default hedge flag, as a text of one character ["1"].
     virtual std::wstring GetHedgeType(const std::wstring& market) = 0;
@@ -222,7 +223,7 @@ public:
 
     // A right of the quote account, counted from 1. One beyond the host's list is off and cannot be set.
     virtual bool GetQuoteRightBit(int right) = 0;
-    // Only an `on` of 1 sets it.
+    // An `on` of 1 sets it, any other value clears it.
     virtual void SetQuoteRightBit(int right, int on) = 0;
     // Whether the user may use arbitrage functions; if not, a box has told the user why.
     virtual bool CheckArbitrageFunctionAllowed(int) = 0;
