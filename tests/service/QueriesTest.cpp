@@ -79,6 +79,28 @@ TEST_F(QueriesTest, EachTypedQueryReadsItsKeyOrFallsBack)
     }
 }
 
+TEST_F(QueriesTest, OtherComponentsGetTheSectionsOfAMarketByItsWholeName)
+{
+    // The market, and the names of its order, stop and default-values sections.
+    const std::tuple<std::wstring, std::wstring, std::wstring, std::wstring> cases[] = {
+        {L"期货", L"期货下单设置", L"期货交易止损止盈设置", L"期货交易常用参数设置"},
+        {L"证券", L"证券下单设置", L"", L"证券交易常用参数设置"},
+        {L"黄金", L"黄金下单设置", L"黄金交易止损止盈设置", L"黄金交易常用参数设置"},
+        {L"外盘", L"外盘下单设置", L"外盘交易止损止盈设置", L"外盘交易常用参数设置"},
+        {L"个股期权", L"个股期权交易下单设置", L"个股期权止损交易止盈设置", L"个股期权交易常用参数设置"},
+        {L"套利", L"套利下单设置", L"", L""},
+        {L"期货 ", L"", L"", L""},
+        {L"Futures", L"", L"", L""},
+        {L"", L"", L"", L""},
+    };
+    Start();
+    for (const auto& [market, order, stop, common] : cases) {
+        EXPECT_EQ(Config().GetOrderSectionName(market), order);
+        EXPECT_EQ(Config().GetStopSectionName(market), stop);
+        EXPECT_EQ(Config().GetCommonSectionName(market), common);
+    }
+}
+
 TEST_F(QueriesTest, SomeQueriesWeighTheLayersDifferently)
 {
     m_defaults = J(R"({"期货下单设置": {"下单板显示开仓手续费": true, "下单板下单价格调整价位": 2}})");
