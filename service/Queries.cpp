@@ -1,5 +1,5 @@
-// The typed queries. Their fallbacks are what other components have always been given, and may differ
-// from the defaults of the page that writes the setting.
+// The typed queries. Their fallbacks are what other components count on when a setting is nowhere, and
+// may differ from the defaults of the page that writes the setting.
 #include "ZelvoUtility/Exchanges.h"
 #include "ZelvoUtility/JsonHelpers.h"
 #include "kernel/Getters.h"
