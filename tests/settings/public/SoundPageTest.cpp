@@ -92,13 +92,26 @@ TEST_F(SoundPageTest, APreviewPlaysUntilThePageIsLeft)
         ui.Click(IDC_PREVIEW);
         EXPECT_TRUE(testing::internal::GetCapturedStderr().starts_with("zvt-host: no sound player"));
 
+        // A second preview ends the first.
         qputenv("PATH", "players");
-        ui.Click(IDC_PREVIEW);
+        pid_t player = 0;
+        for (const bool second : {false, true}) {
+            const pid_t before = player;
+            ui.Click(IDC_PREVIEW);
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] {
+                    const std::string line = ReadBytes("played");
+                    return line.ends_with('\n') && std::stoi(line) != before;
+                },
+                60000));
+            player = std::stoi(ReadBytes("played"));
+            EXPECT_EQ(ReadBytes("played"), std::to_string(player) + "|1|./" + file + '\n');
+            EXPECT_EQ(kill(player, 0), 0);
+            if (second) {
+                EXPECT_NE(kill(before, 0), 0);
+            }
+        }
         qputenv("PATH", path);
-        ASSERT_TRUE(QTest::qWaitFor([] { return ReadBytes("played").ends_with('\n'); }, 60000));
-        const pid_t player = std::stoi(ReadBytes("played"));
-        EXPECT_EQ(ReadBytes("played"), std::to_string(player) + "|1|./" + file + '\n');
-        EXPECT_EQ(kill(player, 0), 0);
         ui.GoTo("期货/止损止盈");
         EXPECT_NE(kill(player, 0), 0);
     });
