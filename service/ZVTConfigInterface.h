@@ -180,7 +180,8 @@ private:
     template <class T>
     bool ReadPath(const Path& path, T& value);
     bool Write(const Path& path, const Json::Value& value, bool checkKind);
-    // The setting, or `fallback`. Unlike the generic getters it needs no std::wstring for the names.
+    // The setting, or `fallback`. Unlike the generic getters it needs no std::wstring for the names; it
+    // makes them only to ask the layers below the user's document.
     template <class T>
     T Query(std::wstring_view section, std::wstring_view key, T fallback);
     Json::Value QuerySection(std::wstring_view section);
