@@ -47,10 +47,12 @@ int ZVUI_MsgBoxEx(HWND parent, const Json::Value& paragraphs, const std::wstring
                   const std::vector<std::wstring>& buttonTexts)
 {
     std::wstring text;
-    for (const Json::Value& paragraph : paragraphs)
-        text += Zelvo::Utility::JsonGetString(paragraph, L"text") + L'\n';
-    if (!text.empty())
-        text.pop_back();
+    bool onNewLine = true;
+    for (const Json::Value& paragraph : paragraphs) {
+        const std::wstring own = Zelvo::Utility::JsonGetString(paragraph, L"text");
+        text += (onNewLine ? L"" : L"\n") + own;
+        onNewLine = EndsWithLineBreak(own);
+    }
     return Ask({parent, caption, style, text, paragraphs, buttonTexts});
 }
 

@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <json/value.h>
@@ -40,11 +41,17 @@ int ZVUI_MsgBoxEx(HWND parent, const Json::Value& paragraphs, const std::wstring
 int ZVUI_MsgBoxWithScrollBar_Var(HWND parent, const Json::Value& paragraphs, const std::wstring& caption,
                                  unsigned style);
 
+// A paragraph of a rich box starts on a new line, unless the one before ended with a line break of its own.
+inline bool EndsWithLineBreak(std::wstring_view text)
+{
+    return text.ends_with(L'\n') || text.ends_with(L'\r');
+}
+
 struct MessageBoxRequest {
     HWND parent = 0;
     std::wstring caption;
     unsigned style = MB_OK;
-    std::wstring text;       // of a rich box, its paragraphs with a line feed between them
+    std::wstring text;       // of a rich box, its paragraphs, each on a new line
     Json::Value paragraphs;  // null for a plain box
     std::vector<std::wstring> buttonTexts;
 

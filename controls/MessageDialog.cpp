@@ -67,14 +67,13 @@ void Fill(QTextDocument& document, const MessageBoxRequest& request)
 
     if (request.paragraphs.isNull())
         cursor.insertText(ToQString(request.text));
-    // A paragraph starts on a line of its own; one whose text ends with a line break has already begun it.
     bool onNewLine = true;
     for (const Json::Value& paragraph : request.paragraphs) {
         if (!onNewLine)
             cursor.insertBlock();
         const std::wstring text = JsonGetString(paragraph, L"text");
         cursor.insertText(ToQString(text), FormatOf(paragraph));
-        onNewLine = text.ends_with(L'\n') || text.ends_with(L'\r');
+        onNewLine = EndsWithLineBreak(text);
     }
     // Empty lines set a text off from what follows it. At the very end they would only be a gap.
     while (!cursor.atStart() && cursor.atBlockStart())

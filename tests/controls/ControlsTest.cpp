@@ -84,12 +84,20 @@ TEST(MessageBoxTest, AParagraphThatEndsWithALineBreakIsFollowedOnTheNextLine)
         {R"([{"text": "甲"}, {"text": ""}, {"text": "乙"}])", "甲\n\n乙"},
         {R"([{"text": "甲\r\n\r\n"}])", "甲"},
     };
+    std::wstring seen;
+    SetMessageBoxHook([&](const MessageBoxRequest& box) {
+        seen = box.text;
+        return std::nullopt;
+    });
     for (const auto& [paragraphs, shown] : cases) {
         InDialog([&] { ZVUI_MsgBoxWithScrollBar_Var(0, J(paragraphs), L"提示", MB_OKCANCEL); },
                  [&](Ui ui) {
                      EXPECT_EQ(ui.Window().findChild<QTextEdit*>()->toPlainText().toStdString(), shown) << paragraphs;
                  });
+        // What a hook reads is what the box shows.
+        EXPECT_EQ(QString::fromStdWString(seen).replace("\r\n", "\n").trimmed().toStdString(), shown);
     }
+    SetMessageBoxHook({});
 }
 
 TEST(MessageBoxTest, AWorkerThreadGetsItsAnswerFromTheUiThread)

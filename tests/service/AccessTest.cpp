@@ -137,6 +137,14 @@ void* operator new(std::size_t size)
     throw std::bad_alloc();
 }
 
+// The component is made with this one, and the deletes below must match it under every sanitizer.
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept
+{
+    if (t_counting)
+        ++t_allocations;
+    return std::malloc(size ? size : 1);
+}
+
 // GCC takes the free in these for one that does not match the replaced new.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
