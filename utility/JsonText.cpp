@@ -60,7 +60,7 @@ std::string WithoutDecimalPoints(std::string_view text)
         const bool scaled = text.starts_with('e') || text.starts_with('E');
         const int exponent =
             scaled ? StringToInt(FromUtf8(take(text.find_first_not_of("+-0123456789", 1)).substr(1))) : 0;
-        result.append(fraction).append("e" + std::to_string(exponent - std::ssize(fraction)));
+        result.append(fraction).append(1, 'e').append(std::to_string(exponent - std::ssize(fraction)));
     }
     return result;
 }
