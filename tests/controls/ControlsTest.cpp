@@ -89,7 +89,9 @@ TEST(MessageBoxTest, AParagraphThatEndsWithALineBreakIsFollowedOnTheNextLine)
         seen = box.text;
         return std::nullopt;
     });
-    for (const auto& [paragraphs, shown] : cases) {
+    for (const auto& testCase : cases) {
+        const char* paragraphs = testCase.first;
+        const char* shown = testCase.second;
         InDialog([&] { ZVUI_MsgBoxWithScrollBar_Var(0, J(paragraphs), L"提示", MB_OKCANCEL); },
                  [&](Ui ui) {
                      EXPECT_EQ(ui.Window().findChild<QTextEdit*>()->toPlainText().toStdString(), shown) << paragraphs;

@@ -132,7 +132,8 @@ TEST_F(FuturesPagesTest, AStoredSceneEnablesTheSettingsOfItsFunctionUntilTheDefa
 {
     Start(R"({"期货交易自动追单设置": {"快捷下单": true}, "期货交易自动撤单设置": {"下单板下单": true}})");
     const std::pair<int, int> pages[] = {{6, Ids::Chase::IDC_GAP}, {7, Ids::Cancel::IDC_QUOTED_PRICES_ONLY}};
-    for (const auto& [page, setting] : pages) {
+    for (const auto& [page, id] : pages) {
+        const int setting = id;
         Open(8, page, [setting](Ui ui) {
             EXPECT_TRUE(ui.IsEnabled(setting));
             ui.Click(IDC_RESTORE);
