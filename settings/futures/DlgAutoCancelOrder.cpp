@@ -56,7 +56,7 @@ void CDlgAutoCancelOrder::SaveSettings()
         FormatString(L"%d|%d", JsonGetInt(section, kDelay.key, 0), IsChecked(IDC_QUOTED_PRICES_ONLY));
     ReportUsage({{L"jysz22", scenes}, {L"jysz23", scenes.empty() ? L"" : details}});
     WriteSectionIfCurrent(section);
-    WriteChangeLog(L"自动撤单参数设置 - " + m_title, section);
+    ChangeLogRecord(L"自动撤单参数设置 - " + m_title, section);
 }
 
 std::wstring CDlgAutoCancelOrder::TitleFor(std::wstring_view market) const

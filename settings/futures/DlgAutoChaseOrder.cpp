@@ -81,7 +81,7 @@ void CDlgAutoChaseOrder::SaveSettings()
                      IsChecked(IDC_CHECK_GAP), saved(kGap), IsChecked(IDC_QUOTED_PRICES_ONLY));
     ReportUsage({{L"jysz20", scenes}, {L"jysz21", scenes.empty() ? L"" : details}});
     WriteSectionIfCurrent(section);
-    WriteChangeLog(L"自动追单参数设置 - " + m_title, section);
+    ChangeLogRecord(L"自动追单参数设置 - " + m_title, section);
 }
 
 std::wstring CDlgAutoChaseOrder::TitleFor(std::wstring_view market) const

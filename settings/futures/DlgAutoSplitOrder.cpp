@@ -169,7 +169,7 @@ void CDlgAutoSplitOrder::SaveSettings()
     CarryOver(section, kShortestInterval);
 
     WriteSectionIfCurrent(section);
-    WriteChangeLog(L"自动拆单参数设置 - " + m_title, section);
+    ChangeLogRecord(L"自动拆单参数设置 - " + m_title, section);
 }
 
 std::wstring CDlgAutoSplitOrder::TitleFor(std::wstring_view market) const

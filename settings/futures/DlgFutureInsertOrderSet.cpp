@@ -116,7 +116,7 @@ void CDlgFutureInsertOrderSet::SaveSettings()
 {
     Json::Value section = ReadSection(SectionName());
     m_form.Store(section);
-    WriteChangeLog(L"期货下单参数设置", section, GetZVTEngineSvc()->GetContext());
+    ChangeLogRecord(L"期货下单参数设置", section, GetZVTEngineSvc()->GetContext());
     WriteSection(SectionName(), section);
     ReportUsage({
         {L"jysz12", IsChecked(IDC_CANCEL_CLOSE_OVER_AVAIL)},

@@ -68,7 +68,7 @@ void CDlgStopLossProfit::SaveSettings()
 {
     Json::Value section;
     m_form.Store(section);
-    WriteChangeLog(L"止损止盈设置 - " + m_title, section);
+    ChangeLogRecord(L"止损止盈设置 - " + m_title, section);
     WriteSectionIfCurrent(section);
 }
 

@@ -63,5 +63,5 @@ void CDrawingOrderParamSet::LoadSettings(bool restore)
 
 void CDrawingOrderParamSet::SaveSettings()
 {
-    WriteChangeLog(std::wstring(L"参数设置 - ") + Section::kDrawing, UpdateSection(Section::kDrawing, m_form));
+    ChangeLogRecord(std::wstring(L"参数设置 - ") + Section::kDrawing, UpdateSection(Section::kDrawing, m_form));
 }

@@ -13,7 +13,7 @@ bool IsRestrictedVariant()
     return GetZVTEngineSvc()->GetInt(L"SoftwareType", &type) == kRestricted;
 }
 
-void WriteChangeLog(const std::wstring& title, const Json::Value& section, const Json::Value& context)
+void ChangeLogRecord(const std::wstring& title, const Json::Value& section, const Json::Value& context)
 {
     if (const auto log = GetLogSvc())
         log->WriteOperationLog(Zelvo::Interface::kLogSettings, context, title,

@@ -11,7 +11,7 @@
 bool IsRestrictedVariant();
 
 // Records a saved section, as one line of JSON.
-void WriteChangeLog(const std::wstring& title, const Json::Value& section, const Json::Value& context = {});
+void ChangeLogRecord(const std::wstring& title, const Json::Value& section, const Json::Value& context = {});
 
 struct UsageReport {
     UsageReport(const wchar_t* code, std::wstring value) : code(code), value(std::move(value)) {}

@@ -48,5 +48,5 @@ void COtherSettings::OnInitDialog()
 
 void COtherSettings::SaveSettings()
 {
-    WriteChangeLog(std::wstring(L"参数设置 - ") + kSection, UpdateSection(kSection, m_form));
+    ChangeLogRecord(std::wstring(L"参数设置 - ") + kSection, UpdateSection(kSection, m_form));
 }
