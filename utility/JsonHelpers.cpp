@@ -17,11 +17,15 @@ const Json::Value& Search(const Json::Value& value, std::wstring_view key)
     return Json::Value::nullSingleton();
 }
 
+// An object meets an object or null member by member, so an empty one adds nothing to a null; it replaces a
+// value of any other kind.
 void LayOver(const Json::Value& primary, Json::Value& base)
 {
     for (auto member = primary.begin(); member != primary.end(); ++member) {
-        Json::Value& target = base[member.name()];
-        if (member->isObject() && target.isObject())
+        const std::string name = member.name();
+        const bool present = base.isMember(name);
+        Json::Value& target = base[name];
+        if (present && member->isObject() && (target.isObject() || target.isNull()))
             LayOver(*member, target);
         else
             target = *member;
@@ -134,9 +138,10 @@ Json::Value MergeJson(const Json::Value& primary, Json::Value base)
 {
     if (!primary.isObject())
         return base;
-    if (!base.isObject())
-        return primary.empty() && base.isNull() ? base : primary;
-    LayOver(primary, base);
+    if (base.isObject() || base.isNull())
+        LayOver(primary, base);
+    else
+        base = primary;
     return base;
 }
 

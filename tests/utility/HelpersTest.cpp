@@ -47,9 +47,11 @@ TEST(JsonHelpersTest, TheSearchPrefersAnObjectsOwnMember)
 
 TEST(JsonHelpersTest, MergingLaysObjectsOverObjectsAndReplacesTheRest)
 {
-    EXPECT_EQ(MergeJson(J(R"({"s": {"a": 1}, "list": [9], "kind": {"x": 1}, "gone": null, "new": 2})"),
-                        J(R"({"s": {"a": 0, "b": 0}, "list": [1, 2], "kind": "text", "gone": 1, "old": 3})")),
-              J(R"({"s": {"a": 1, "b": 0}, "list": [9], "kind": {"x": 1}, "gone": null, "new": 2, "old": 3})"));
+    EXPECT_EQ(
+        MergeJson(J(R"({"s": {"a": 1}, "list": [9], "kind": {"x": 1}, "gone": null, "new": 2, "e": {}, "f": {}})"),
+                  J(R"({"s": {"a": 0, "b": 0}, "list": [1, 2], "kind": "text", "gone": 1, "old": 3, "e": null})")),
+        J(R"({"s": {"a": 1, "b": 0}, "list": [9], "kind": {"x": 1}, "gone": null, "new": 2, "old": 3, "e": null,
+                    "f": {}})"));
     EXPECT_EQ(MergeJson(J("[1]"), J(R"({"a": 1})")), J(R"({"a": 1})"));
 
     const Json::Value tags = J(R"({"54": "DCE", "63": "m2705"})");
