@@ -67,6 +67,36 @@ TEST_F(KernelTest, EachKindOfCacheKeepsItsHandleForAsLongAsItMay)
     EXPECT_TRUE(Remembers(GetZVTEngineSvc));
 }
 
+TEST_F(KernelTest, EveryServiceGetterHasItsKindOfCache)
+{
+    Connect();
+    // Whether the getter remembers while ready, while not ready, and once ready again what it found meanwhile.
+    const auto kindOf = [&]<class T>(Handle<T> (*getter)()) {
+        std::string kind;
+        EXPECT_TRUE(getter());
+        for (const bool ready : {true, false, true}) {
+            m_host->SetReady(ready);
+            kind += Remembers(getter) ? '1' : '0';
+            EXPECT_TRUE(getter());
+        }
+        return kind;
+    };
+    const std::string whileReady = "100";
+    const std::string lastLookup = "101";
+    const std::string permanent = "111";
+    const std::pair<std::string, std::string> kinds[] = {
+        {kindOf(GetLogSvc), whileReady},           {kindOf(GetUserBehaviorSvc), whileReady},
+        {kindOf(GetGlobalOptionSvc), whileReady},  {kindOf(GetEntityAccountMgrSvc), whileReady},
+        {kindOf(GetBaseQuoteDataSvc), whileReady}, {kindOf(GetUIFrameSvc), whileReady},
+        {kindOf(GetUserMgrSvc), whileReady},       {kindOf(GetOptionsDataSvc), whileReady},
+        {kindOf(GetThemeSvc), whileReady},         {kindOf(GetInstructSvc), whileReady},
+        {kindOf(GetZVTEngineSvc), lastLookup},     {kindOf(GetZVTContractSvc), lastLookup},
+        {kindOf(GetPrivateOptionSvc), permanent},
+    };
+    for (std::size_t i = 0; i < std::size(kinds); ++i)
+        EXPECT_EQ(kinds[i].first, kinds[i].second) << "getter " << i;
+}
+
 TEST_F(KernelTest, NoHandleOutlivesTheComponent)
 {
     Connect();
