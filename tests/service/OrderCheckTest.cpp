@@ -86,6 +86,8 @@ TEST_F(OrderCheckTest, ASecuritiesOrderIsHeldAgainstItsLimits)
          "您的卖出价(9.49)小于最新价(10.00)的5%，请检查参数设置!"},
         {prices, R"({"112": "1", "129": "9.50", "138": "10"})", nullptr},
         {prices, R"({"112": "1", "129": "0", "138": "10"})", nullptr},
+        {prices, R"({"112": "b", "129": "0.00001", "138": "0.0001"})",
+         "您的卖出价(0.00)小于最新价(0.00)的5%，请检查参数设置!"},
         {prices, R"({"112": "c", "129": "99", "138": "10"})", nullptr},
     };
     Start();
@@ -267,6 +269,15 @@ TEST_F(OrderCheckTest, AnExpiringOptionIsWarnedOfEveryTime)
     EXPECT_EQ(WarningsFor("m2701-C-3000"), Texts{"m2701-C-3000 合约将在 -1 天后到期，是否继续下单？"});
     for (const char* calm : {"m2705-C-3600", "m2709-C-3000", "m2705"})
         EXPECT_EQ(WarningsFor(calm), Texts{}) << calm;
+
+    // Once the order is stopped, its expiry is no longer asked about.
+    Config().SetSectionValue(L"期货交易个性设置", L"严重价外提醒开关", true);
+    Config().SetSectionValue(L"期货交易个性设置", L"严重价外提醒类型", 1);
+    Config().SetSectionValue(L"期货交易个性设置", L"到期提醒天数", 6);
+    m_boxes.Answer({IDCANCEL});
+    EXPECT_EQ(WarningsFor("m2705-C-3600"),
+              Texts{"m2705-C-3600 合约的虚值度（10.01%）大于设定值（10%），是否继续下单？"});
+    EXPECT_EQ(WarningsFor("m2705-C-3600"), Texts{"m2705-C-3600 合约将在 6 天后到期，是否继续下单？"});
 }
 
 TEST_F(OrderCheckTest, WithoutAScreenOrAServiceThatItNeedsNoOrderIsConfirmed)
