@@ -107,9 +107,17 @@ bool RunSettings(const StandInHost& host, const CommandLine& line)
 
 bool RunOrder(const StandInHost& host, const CommandLine& line)
 {
+    // A "force" of another kind would quietly count as false.
     const Json::Value request = ReadObject(line.operands[0]);
-    if (!request["market"].isString() || !request["order"].isObject())
-        throw UsageError(line.operands[0] + R"( needs a text "market" and an object "order")");
+    const auto isAbsentOr = [&](const wchar_t* name, Json::ValueType type) {
+        const Json::Value& member = JsonAt(request, name);
+        return member.isNull() || member.type() == type;
+    };
+    if (!request["market"].isString() || !request["order"].isObject() || !isAbsentOr(L"params", Json::objectValue) ||
+        !isAbsentOr(L"force", Json::booleanValue))
+        throw UsageError(line.operands[0] +
+                         R"( needs a text "market" and an object "order", and takes an object "params" and a )"
+                         R"(boolean "force")");
 
     if (line.answer) {
         SetMessageBoxHook(Answering(*line.answer));

@@ -65,9 +65,10 @@ TEST_F(ProgramTest, BadInputGetsOneLineAndStatusTwo)
 {
     WriteBytes("list.json", "[]");
     WriteBytes("tag.json", R"({"market": "期货", "order": {"63": {}}})");
+    WriteBytes("force.json", R"({"market": "期货", "order": {}, "force": 1})");
     for (const char* arguments : {"dance", "get", "get a --page 1", "settings --page x", "settings --group",
                                   "set k text", "order missing.json", "order list.json", "order tag.json --answer yes",
-                                  "order tag.json --answer maybe", "--scenario list.json get k"}) {
+                                  "order tag.json --answer maybe", "order force.json", "--scenario list.json get k"}) {
         EXPECT_EQ(Run(arguments), 2) << arguments;
         EXPECT_EQ(std::ranges::count(m_errors, '\n'), 1) << m_errors;
     }
