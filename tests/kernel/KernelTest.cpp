@@ -108,6 +108,17 @@ TEST_F(KernelTest, NoHandleOutlivesTheComponent)
     EXPECT_EQ(GetPlatformOptionString(L"any", L"fallback"), L"fallback");
 }
 
+TEST_F(KernelTest, PlatformOptionsAreReadAsTheyAreStored)
+{
+    m_scenario["platformOptions"] = J(R"({"number": 5, "text": "文本"})");
+    Connect();
+    EXPECT_EQ(GetPlatformOptionString(L"number", L"fallback") + GetPlatformOptionString(L"text", L"fallback"),
+              L"fallback文本");
+    EXPECT_TRUE(GetPlatformOption(L"absent").isNull());
+    SetPlatformOption(L"absent", 7);
+    EXPECT_EQ(GetPlatformOption(L"absent"), 7);
+}
+
 TEST_F(KernelTest, GettersRaceSafelyWithChangesOfReadiness)
 {
     Connect();
