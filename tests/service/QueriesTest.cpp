@@ -1,5 +1,8 @@
+#include <map>
+
 #include "ZelvoUtility/Date.h"
 #include "ZelvoUtility/Exception.h"
+#include "ZelvoUtility/JsonText.h"
 #include "support/AllAnswers.h"
 #include "support/HostTest.h"
 
@@ -98,6 +101,64 @@ TEST_F(QueriesTest, OtherComponentsGetTheSectionsOfAMarketByItsWholeName)
         EXPECT_EQ(Config().GetOrderSectionName(market), order);
         EXPECT_EQ(Config().GetStopSectionName(market), stop);
         EXPECT_EQ(Config().GetCommonSectionName(market), common);
+    }
+}
+
+TEST_F(QueriesTest, EachMarketReadsEachFamilyOfSectionsUnderItsOwnName)
+{
+    // An operation and its key; what it answers from the market's own section, from another and from none; the
+    // ending that any market's name would make a section of; the section of each of 期货, 证券, 黄金, 外盘, 个股期权
+    // and 套利, where "" stands for none.
+    const char kFamilies[] = R"json([
+        ["GetBoardPriceOffset", "下单板下单价格调整价位", 7, 8, 0, "下单设置",
+         ["期货下单设置", "证券下单设置", "黄金下单设置", "外盘下单设置", "个股期权交易下单设置", "套利下单设置"]],
+        ["GetFutureAutoChaseSwitch", "期货交易自动追单设置", true, false, false, "交易个性设置",
+         ["期货交易个性设置", "", "", "", "", ""]],
+        ["GetDeepOutOfMoneyRemindPercent", "严重价外提醒百分比", 7, 8, 10, "交易个性设置",
+         ["期货交易个性设置", "", "", "", "个股期权交易下单设置", ""]],
+        ["GetAutoSplitSection", "k", 7, 8, null, "交易自动拆单设置",
+         ["期货交易自动拆单设置", "证券交易自动拆单设置", "", "", "个股期权交易自动拆单设置", "套利交易自动拆单设置"]],
+        ["GetAutoChaseSection", "k", 7, 8, null, "交易自动追单设置",
+         ["期货交易自动追单设置", "", "", "", "个股期权交易自动追单设置", "套利交易自动追单设置"]],
+        ["GetAutoCancelSection", "k", 7, 8, null, "交易自动撤单设置",
+         ["期货交易自动撤单设置", "", "", "", "个股期权交易自动撤单设置", "套利交易自动撤单设置"]],
+        ["GetStopOrderDefaultValidity", "止损止盈的默认有效期", 7, 8, 51, "交易止损止盈设置",
+         ["期货交易止损止盈设置", "", "黄金交易止损止盈设置", "外盘交易止损止盈设置", "个股期权止损交易止盈设置", ""]],
+        ["GetHideInnerBoardOnPopup", "呼出下单板时是否自动隐藏交易窗口内的下单板", true, false, false, "交易界面设置",
+         ["期货交易界面设置", "证券交易界面设置", "黄金交易界面设置", "外盘交易界面设置", "个股期权交易界面设置", "套利交易界面设置"]],
+        ["GetVolumeUnit", "委托数量单位", 7, 8, 0, "价量设置", ["", "证券价量设置", "", "", "", ""]]
+    ])json";
+    const std::wstring markets[] = {L"期货", L"证券", L"黄金", L"外盘", L"个股期权", L"套利", L"期货 ", L""};
+    constexpr int kNamedMarkets = 6;
+    const auto ask = [&](const std::string& operation, const std::wstring& market, const std::string& key) {
+        using Whole = Json::Value (ZVTConfigI::*)(const std::wstring&);
+        const std::map<std::string, Whole> wholeSections = {
+            {"GetAutoSplitSection", &ZVTConfigI::GetAutoSplitSection},
+            {"GetAutoChaseSection", &ZVTConfigI::GetAutoChaseSection},
+            {"GetAutoCancelSection", &ZVTConfigI::GetAutoCancelSection}};
+        const auto whole = wholeSections.find(operation);
+        return whole == wholeSections.end() ? TypedAnswers(Config(), market)[operation]
+                                            : JsonGetMember((Config().*whole->second)(market), FromUtf8(key));
+    };
+
+    const Json::Value families = J(kFamilies);
+    for (int market = 0; market < std::ssize(markets); ++market) {
+        // Every section that a market's name could lead to holds the setting, and only the right one holds "on".
+        Json::Value document;
+        for (const Json::Value& family : families) {
+            for (int other = 0; other < kNamedMarkets; ++other) {
+                document[ToUtf8(markets[other]) + family[5].asString()][family[1].asString()] = family[3];
+                document[family[6][other].asString()][family[1].asString()] = family[3];
+            }
+            if (market < kNamedMarkets && !family[6][market].asString().empty())
+                document[family[6][market].asString()][family[1].asString()] = family[2];
+        }
+        Start(JsonToStyledBytes(document));
+        for (const Json::Value& family : families) {
+            const bool hasSection = market < kNamedMarkets && !family[6][market].asString().empty();
+            EXPECT_EQ(ask(family[0].asString(), markets[market], family[1].asString()), family[hasSection ? 2 : 4])
+                << family[0].asString() << ' ' << ToUtf8(markets[market]);
+        }
     }
 }
 
