@@ -42,13 +42,15 @@ public:
     // empty path, and one that leads through anything else than an object or a null.
     virtual bool SetOptionValue(const Path& path, const Json::Value& value) = 0;
     // These two replace an integer, a boolean or a string only by its like, and put none of the three in
-    // place of something else.
+    // place of something else; a number that is no 32-bit integer they do not replace at all. A missing key
+    // takes any value.
     virtual bool SetSectionValue(const std::wstring& section, const std::wstring& key, const Json::Value& value) = 0;
     virtual bool SetKeyValue(const std::wstring& key, const Json::Value& value) = 0;
 
-    // Each getter answers false, and leaves `value` alone, when it finds nothing. The Option forms see
-    // only the user's document and convert what they find. The Section and Key forms go through the three
-    // layers, starting at the second when `preferUser` is false.
+    // Each getter answers false when it finds nothing, and leaves `value` as it was, unless the host's
+    // private options wrote to it while they were asked. The Option forms see only the user's document and
+    // convert what they find, answering false for what does not convert. The Section and Key forms go
+    // through the three layers, starting at the second when `preferUser` is false.
     virtual bool GetOptionInt(const Path& path, int& value, bool) = 0;
     virtual bool GetSectionInt(const std::wstring& section, const std::wstring& key, int& value, bool preferUser) = 0;
     virtual bool GetKeyInt(const std::wstring& key, int& value, bool preferUser) = 0;
@@ -221,7 +223,8 @@ public:
     // Whether the password is asked for at every trade [false].
     virtual bool GetVerifyPasswordEachTrade(int) = 0;
 
-    // A right of the quote account, counted from 1. One beyond the host's list is off and cannot be set.
+    // A right of the quote account, counted from 1. One below 1 or beyond the host's list is off and cannot
+    // be set.
     virtual bool GetQuoteRightBit(int right) = 0;
     // An `on` of 1 sets it, any other value clears it.
     virtual void SetQuoteRightBit(int right, int on) = 0;
