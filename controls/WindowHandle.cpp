@@ -47,11 +47,6 @@ QWidget* WindowFromHandle(HWND handle)
     return found == windows.end() ? nullptr : found->second;
 }
 
-bool IsWindow(HWND handle)
-{
-    return WindowFromHandle(handle) != nullptr;
-}
-
 LRESULT SendWindowMessage(HWND handle, unsigned id, WPARAM wParam, LPARAM lParam)
 {
     WindowMessageEvent event({id, wParam, lParam});

@@ -12,9 +12,6 @@ HWND HandleOfWindow(QWidget* window);
 // Null once the widget is destroyed.
 QWidget* WindowFromHandle(HWND handle);
 
-// Any thread may call.
-bool IsWindow(HWND handle);
-
 // Each is a Qt event of that very number.
 enum WindowMessageId : unsigned {
     WM_QUEUED_BUS_MESSAGE = 40001,  // wParam: the pool, lParam: the key of the item
