@@ -144,7 +144,10 @@ TEST_F(DocumentTest, AKilledProcessLeavesTheLastAcknowledgedValueOrTheNext)
         }
         std::this_thread::sleep_for(std::chrono::microseconds(random() % 10000));
         kill(child, SIGKILL);
-        waitpid(child, nullptr, 0);
+        int status = 0;
+        waitpid(child, &status, 0);
+        // A child that ended by itself had a save refused, or crashed.
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
 
         const int lead = Saved()["counter"].asInt() - acknowledged;
         ASSERT_TRUE(lead == 0 || lead == 1) << lead;
