@@ -20,7 +20,7 @@ Texts Rows(Ui ui, int tab)
     Texts rows(list.rowCount());
     for (int row = 0; row < list.rowCount(); ++row) {
         for (int column = 0; column < list.columnCount(); ++column)
-            rows[row] += (column ? " " : "") + list.item(row, column)->text().toStdString();
+            rows[row].append(column ? " " : "").append(list.item(row, column)->text().toStdString());
         rows[row] += list.item(row, 0)->background() == Qt::NoBrush ? "" : "*";
     }
     return rows;
