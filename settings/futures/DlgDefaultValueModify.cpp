@@ -130,8 +130,7 @@ void CDlgDefaultValueModify::OnOK()
             ZVUI_MsgBox(GetSafeHwnd(), field.offTick, kNoticeCaption, 0, MB_ICONINFORMATION);
             return Item(field.editId).setFocus();
         }
-        // What is saved is what the list will show.
-        m_row.distances.*field.value = StringToDouble(DoubleToString(distance, m_row.priceDecimals));
+        m_row.distances.*field.value = distance;
     }
     EndDialog(IDOK);
 }

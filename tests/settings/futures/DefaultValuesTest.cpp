@@ -85,7 +85,7 @@ TEST_F(DefaultValuesTest, BothPagesEditOneSectionWithoutUndoingEachOther)
         EditRow(ui, 0, [](Ui editor) {
             for (const int id : {IDC_PROFIT, IDC_LOSS, IDC_TRAILING})
                 editor.Type(id, "1.1");
-            for (const auto& [id, text] : {std::pair(IDC_PROFIT, "12.00001"), {IDC_LOSS, "8"}, {IDC_TRAILING, "0"}}) {
+            for (const auto& [id, text] : {std::pair(IDC_PROFIT, "12"), {IDC_LOSS, "8"}, {IDC_TRAILING, "0"}}) {
                 editor.Click(IDOK);
                 EXPECT_TRUE(editor.HasFocus(id));
                 editor.Type(id, text);
@@ -95,7 +95,11 @@ TEST_F(DefaultValuesTest, BothPagesEditOneSectionWithoutUndoingEachOther)
             editor.Click(IDOK);
         });
         EXPECT_EQ(TakeUsage(), J(R"({"jycs4": true})"));
-        EditRow(ui, 0, [](Ui editor) { editor.Click(IDOK); });
+        // Within the tolerance of a tick, a distance is kept as typed.
+        EditRow(ui, 0, [](Ui editor) {
+            editor.Type(IDC_PROFIT, "12.00001");
+            editor.Click(IDOK);
+        });
         EXPECT_EQ(TakeUsage(), J("{}"));
     });
     EXPECT_EQ(m_boxes.TakeTexts(),
@@ -103,7 +107,7 @@ TEST_F(DefaultValuesTest, BothPagesEditOneSectionWithoutUndoingEachOther)
                      "浮动价差不是该合约最小变动价位的整数倍！"}));
     EXPECT_EQ(Saved()["期货交易常用参数设置"],
               J(R"({"IF": {"合约类别": "沪深300", "默认开仓手数": 3, "默认平仓手数": 0, "变动量": 5,
-        "买": {"回落": 7, "止盈价位": 12.0, "止损价位": 8.2, "浮动": 0.0}, "卖": {"止盈价位": 0.25, "止损价位": 0.0, "浮动": 0.0}}})"));
+        "买": {"回落": 7, "止盈价位": 12.00001, "止损价位": 8.2, "浮动": 0.0}, "卖": {"止盈价位": 0.25, "止损价位": 0.0, "浮动": 0.0}}})"));
     EXPECT_EQ(TakeUsage()["jysz24"], "IF|买|12.00|8.20|0.00|IF|卖|0.25|0.00|0.00|");
     EXPECT_EQ(TakeLogTitles().at(0), "默认下单参数设置 - 期货交易常用参数设置");
 }
