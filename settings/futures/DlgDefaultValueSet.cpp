@@ -116,9 +116,9 @@ void CDlgDefaultValueSet::resizeEvent(QResizeEvent*)
 {
     // The distances leave room for the note below them.
     const int strip = ScaleYValue(kTabStripHeight);
-    const QRect area = Item(IDC_LIST_AREA).rect();
-    m_tabs->setGeometry(0, 0, area.width(), strip);
-    m_list->setGeometry(0, strip, area.width(), (IsDefaultLotsMode() ? height() : area.height()) - strip);
+    const QRect area = IsDefaultLotsMode() ? rect() : Item(IDC_LIST_AREA).rect();
+    m_tabs->setGeometry(0, 0, width(), strip);
+    m_list->setGeometry(0, strip, area.width(), area.height() - strip);
 }
 
 void CDlgDefaultValueSet::SetupColumns()
