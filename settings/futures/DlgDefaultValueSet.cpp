@@ -26,6 +26,7 @@ using namespace Zelvo::Utility;
 
 namespace {
 
+constexpr int kTabHeight = 20;
 constexpr int kTabStripHeight = 26;
 constexpr int kRowHeight = 30;  // on every screen
 
@@ -86,7 +87,7 @@ CDlgDefaultValueSet::CDlgDefaultValueSet(QWidget* parent, PageEnvironment& envir
       m_tabs(new CZvTabCtrl2(IDC_TABS, this)),
       m_list(new CStyleListCtrl2(IDC_LIST, this))
 {
-    m_tabs->SetTabHeight(ScaleYValue(kTabStripHeight));
+    m_tabs->SetTabHeight(ScaleYValue(kTabHeight));
     m_list->SetItemHeight(kRowHeight);
     Item<CZvStatic2>(IDC_NOTE).SetTextColor(RGB(255, 0, 0));
     On(*m_tabs, &QTabBar::currentChanged, [this] { OnTabSelChange(); });
