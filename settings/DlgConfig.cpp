@@ -155,7 +155,9 @@ LRESULT CDlgConfig::WindowProc(const WindowMessage& message)
 
 bool CDlgConfig::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::MouseButtonPress || !watched->isWidgetType() ||
+    // Qt offers a press that a control leaves unaccepted to each of its parents in turn, and this filter sees
+    // every one of those steps. Only the first is spontaneous, so each click is told once.
+    if (event->type() != QEvent::MouseButtonPress || !event->spontaneous() || !watched->isWidgetType() ||
         static_cast<QWidget*>(watched)->window() != this)
         return false;
     const auto& press = static_cast<const QMouseEvent&>(*event);

@@ -5,6 +5,7 @@
 #include "ZelvoInterface/RecordServices.h"
 #include "ZelvoUtility/Exception.h"
 #include "ZelvoUtility/JsonText.h"
+#include "controls/WindowHandle.h"
 #include "res/Ids.h"
 #include "support/AllAnswers.h"
 #include "support/Ui.h"
@@ -24,6 +25,23 @@ public:
     Q_INVOKABLE void Catch(const QUrl& link) { opened.push_back(link.host().toStdString()); }
 
     Texts opened;
+};
+
+// What the window tells its current tab host of the clicks in it.
+class RelayedClicks : public QObject {
+public:
+    explicit RelayedClicks(QWidget& host) { host.installEventFilter(this); }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (const WindowMessage* message = GetWindowMessage(*event); message && message->id == WM_RELAYED_CLICK) {
+            const POINT point = UnpackPoint(message->wParam);
+            points.emplace_back(point.x, point.y);
+        }
+        return false;
+    }
+
+    std::vector<QPoint> points;
 };
 
 }  // namespace
@@ -292,6 +310,23 @@ TEST_F(WindowTest, WhatIsSetInTheWindowSurvivesARestartAndShowsInAConfirmation)
         m_boxes.TakeTexts(),
         Texts{"au2705 买入 开仓 1手 价格:760.00，投机，确认吗？\n启用自动撤单,12.00秒未成交则撤单\n启用自动止损止盈 : "
               "止损价差：1.24"});
+}
+
+TEST_F(WindowTest, TheTabHostHearsOfEachClickOnceAndWhere)
+{
+    Start();
+    Open(8, 7, [](Ui ui) {
+        RelayedClicks relayed(*ui.Window().findChild<QWidget*>("17014"));
+        // A label and a disabled edit leave the press to their parents, a check box leaves the right button.
+        const std::pair<int, Qt::MouseButton> clicks[] = {{17313, Qt::LeftButton},
+                                                          {Cancel::IDC_SECONDS, Qt::LeftButton},
+                                                          {Cancel::IDC_BOARD_ORDERS, Qt::RightButton}};
+        for (const auto& [id, button] : clicks) {
+            relayed.points.clear();
+            QTest::mouseClick(&ui.Get(id), button, {}, {3, 4});
+            EXPECT_EQ(relayed.points, std::vector{ui.Get(id).mapToGlobal(QPoint(3, 4))}) << id;
+        }
+    });
 }
 
 #include "WindowTest.moc"
