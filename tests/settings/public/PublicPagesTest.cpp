@@ -125,6 +125,20 @@ TEST_F(PublicPagesTest, OnlyTheRightPasswordChangesThePasswordSwitch)
     }
 }
 
+TEST_F(PublicPagesTest, RestoringACheckThatIsOffAsksForNoPassword)
+{
+    using namespace Ids::Safety;
+    m_defaults = J(R"({"公共参数交易安全设置": {"每次交易时校验密码": true, "解锁失败次数": 4}})");
+    Start(R"({"公共参数交易安全设置": {"每次交易时校验密码": false}})");
+    SetPasswordVerifier({});  // a check that asked would be refused at once
+    OpenAndSave(1003, 1, [](Ui ui) {
+        ui.Click(IDC_RESTORE);
+        EXPECT_TRUE(ui.IsChecked(IDC_VERIFY_EACH_TRADE));
+        EXPECT_EQ(ui.Text(IDC_FAILURES), "4");
+    });
+    EXPECT_EQ(Saved()["公共参数交易安全设置"]["每次交易时校验密码"], true);
+}
+
 TEST_F(PublicPagesTest, WrongPasswordsAddUpUntilTheStoredLimitEndsTrading)
 {
     using namespace Ids::Safety;
