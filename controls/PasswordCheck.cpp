@@ -84,6 +84,12 @@ int CountAttempt(const AccountContext& context, bool verified)
     return failures = verified ? 0 : failures + 1;
 }
 
+void ForgetFailures(const AccountContext& context)
+{
+    const std::lock_guard lock(stateMutex);
+    failuresByAccount.erase(JsonAt(context, L"EAccountID"));
+}
+
 }  // namespace
 
 void SetPasswordVerifier(PasswordVerifier verifier)
@@ -109,6 +115,8 @@ int ZVUI_CheckPwd2(const AccountContext& context, const std::wstring& prompt, bo
         if (failures == 0) {
             dialog.EndDialog(IDOK);
         } else if (exitOnFailure && failures > allowedFailures) {
+            // Once trading is left, the next login starts without failures.
+            ForgetFailures(context);
             dialog.EndDialog(IDCANCEL);
             if (verifier.leaveTrading)
                 verifier.leaveTrading(context);

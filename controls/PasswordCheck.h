@@ -20,6 +20,7 @@ void SetPasswordVerifier(PasswordVerifier verifier);
 // screen the answer is 0 at once.
 //
 // An account's failures add up from one call to the next, until its password is right. With
-// `exitOnFailure`, the one after the `allowedFailures` has the host leave trading and ends the check.
+// `exitOnFailure`, the one after the `allowedFailures` has the host leave trading, ends the check and
+// starts the account's count afresh.
 int ZVUI_CheckPwd2(const Zelvo::Interface::AccountContext& context, const std::wstring& prompt, bool exitOnFailure,
                    int allowedFailures, HWND parent = 0);

@@ -143,6 +143,7 @@ TEST_F(PublicPagesTest, WrongPasswordsAddUpUntilTheStoredLimitEndsTrading)
 {
     using namespace Ids::Safety;
     Start(R"({"公共参数交易安全设置": {"解锁失败退出交易": true, "解锁失败次数": 2}})");
+    const Json::Value account = Context();
     Open(1003, 1, [&](Ui ui) {
         ui.Type(IDC_FAILURES, "99");
         InDialog([&] { ui.Click(IDC_VERIFY_EACH_TRADE); }, EnterPasswords({"a", "b"}, ""));
@@ -152,6 +153,13 @@ TEST_F(PublicPagesTest, WrongPasswordsAddUpUntilTheStoredLimitEndsTrading)
         EXPECT_TRUE(QTest::qWaitFor([&] { return !ui.IsOpen(); }));
     });
     EXPECT_FALSE(Config().GetVerifyPasswordEachTrade(0));
+
+    // Back in, the account may fail as often again.
+    InDialog([&] { EXPECT_EQ(ZVUI_CheckPwd2(account, L"?", true, 2), 0); },
+             [](Ui dialog) {
+                 EnterPasswords({"d"}, "?")(dialog);
+                 EXPECT_TRUE(dialog.IsOpen());
+             });
 }
 
 TEST_F(PublicPagesTest, AbbreviationsAreAddedReplacedAndDeleted)
