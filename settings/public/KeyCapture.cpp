@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 #include "ZelvoUtility/HotKeyText.h"
 #include "ZelvoUtility/JsonHelpers.h"
@@ -41,6 +42,9 @@ bool CDlgPublicQuickOrderKeyEx::eventFilter(QObject*, QEvent* event)
         event->accept();
         return true;
     }
+    // Where a middle click pastes the selected text, that text would stand in the edit for a key.
+    if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton)
+        return true;
     bool used = false;
     if (event->type() == QEvent::KeyPress)
         RunHandler(*this, [&] { used = PreTranslateMessage(static_cast<const QKeyEvent&>(*event)); });
