@@ -61,7 +61,8 @@ TEST_F(OrderCheckTest, WithTheShippedDefaultsNoMarketGoesUnconfirmed)
     for (const int marketIndex : {0, 5, 6, 7, 8, 9}) {
         m_scenario["account"]["marketIndex"] = marketIndex;
         Start(R"({"期货下单设置": {"下单无需确认": "yes"}})");
-        EXPECT_FALSE(Config().GetOrderSettingBool(Context(), L"下单无需确认")) << marketIndex;
+        for (const wchar_t* key : {L"下单无需确认", L"撤单无需确认", L"改单无需确认", L"全平无需确认"})
+            EXPECT_FALSE(Config().GetOrderSettingBool(Context(), key)) << marketIndex << ' ' << ToUtf8(key);
     }
 }
 
