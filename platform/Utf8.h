@@ -43,5 +43,7 @@ inline char* EncodeUtf8(std::wstring_view text, char* out)
 
 std::string ToUtf8(std::wstring_view text);
 std::wstring FromUtf8(std::string_view bytes);
+// Whether every byte belongs to a character of UTF-8, so that FromUtf8 replaces none.
+bool IsUtf8(std::string_view bytes);
 
 }  // namespace Zelvo::Platform

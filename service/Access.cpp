@@ -1,6 +1,5 @@
 // Reading and writing single settings. Other components read on the order path, so a read copies
 // nothing but its result.
-#include <algorithm>
 #include <cmath>
 #include <concepts>
 
@@ -110,13 +109,30 @@ bool MayReplace(const Json::Value& stored, const Json::Value& value)
     return stored.isNull() || stored.isObject() || stored.isArray();
 }
 
-// An infinity, or nesting past the reader's limit, would make the whole saved file unreadable.
+bool IsUtf8(const char* begin, const char* end)
+{
+    return Zelvo::Platform::IsUtf8({begin, static_cast<std::size_t>(end - begin)});
+}
+
+// What the file could not give back as it was: an infinity or NaN, which it would hold as null; a text that
+// is no UTF-8, which would leave the file none; nesting past the reader's limit, which would make it unreadable.
 bool CanBeReadBack(const Json::Value& value, std::size_t depth)
 {
-    if (depth > kJsonNestingLimit || (value.type() == Json::realValue && std::isinf(value.asDouble())))
+    const char* begin = nullptr;
+    const char* end = nullptr;
+    if (depth > kJsonNestingLimit || (value.type() == Json::realValue && !std::isfinite(value.asDouble())) ||
+        (value.getString(&begin, &end) && !IsUtf8(begin, end)))
         return false;
-    return std::all_of(value.begin(), value.end(),
-                       [depth](const Json::Value& child) { return CanBeReadBack(child, depth + 1); });
+    for (auto child = value.begin(); child != value.end(); ++child) {
+        if (value.isObject()) {
+            begin = child.memberName(&end);
+            if (!IsUtf8(begin, end))
+                return false;
+        }
+        if (!CanBeReadBack(*child, depth + 1))
+            return false;
+    }
+    return true;
 }
 
 }  // namespace

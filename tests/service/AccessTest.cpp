@@ -101,8 +101,42 @@ TEST_F(AccessTest, AReadSeesEveryWayOfChangingItsSection)
 
 TEST_F(AccessTest, WhatCouldNotBeReadBackIsRefused)
 {
-    Start();
-    EXPECT_FALSE(Config().SetKeyValue(L"k", std::numeric_limits<double>::infinity()));
+    Start(R"({"s": {"k": null}})");
+    const Json::Value before = Saved();
+    const auto inArray = [](Json::Value value) {
+        Json::Value array = J("[1]");
+        array.append(std::move(value));
+        return array;
+    };
+    const auto named = [](const char* name, Json::Value value = 2) {
+        Json::Value object = J(R"({"a": 1})");
+        object[name] = std::move(value);
+        return object;
+    };
+    const Json::Value refused[] = {
+        std::numeric_limits<double>::infinity(),
+        -std::numeric_limits<double>::infinity(),
+        std::numeric_limits<double>::quiet_NaN(),
+        "text \xFF",
+        "\xC0\x80",          // too long a form
+        "\xED\xA0\x80",      // a surrogate
+        "\xF4\x90\x80\x80",  // past U+10FFFF
+        "\xE4\xB8",          // cut short
+        named("\xE4\xB8"),
+    };
+    for (const Json::Value& value : refused) {
+        for (const Json::Value& each : {value, inArray(value), named("x", inArray(value))}) {
+            EXPECT_FALSE(Config().SetKeyValue(L"k", each)) << testing::PrintToString(each);
+            EXPECT_FALSE(Config().SetSectionValue(L"s", L"new", each)) << testing::PrintToString(each);
+            EXPECT_FALSE(Config().SetOptionValue({L"s", L"k"}, each)) << testing::PrintToString(each);
+        }
+    }
+    EXPECT_EQ(Config().GetAllOptions(), before);
+    EXPECT_EQ(Saved(), before);
+
+    const char* const fine = "\xEF\xBF\xBD \xF0\x9F\x98\x80 \xE4\xB8\xAD";
+    EXPECT_TRUE(Config().SetOptionValue({L"s", L"k"}, named(fine)));
+    EXPECT_EQ(Saved()["s"]["k"][fine], 2);
     EXPECT_FALSE(Config().SetOptionValue(ZVTConfigI::Path(1000, L"k"), 1));
     EXPECT_TRUE(Config().SetOptionValue(ZVTConfigI::Path(999, L"k"), 1));
     Start();
