@@ -36,6 +36,13 @@ bool AreSame(const std::optional<Status>& first, const std::optional<Status>& se
     return first && second && first->st_dev == second->st_dev && first->st_ino == second->st_ino;
 }
 
+FileStamp StampOf(const Status& status)
+{
+    constexpr long long kNanoseconds = 1'000'000'000;
+    const auto nanoseconds = [](const timespec& time) { return time.tv_sec * kNanoseconds + time.tv_nsec; };
+    return {status.st_dev, status.st_ino, status.st_size, nanoseconds(status.st_mtim), nanoseconds(status.st_ctim)};
+}
+
 std::string FollowLink(const std::string& nativePath)
 {
     constexpr int kMostLinks = 40;
@@ -125,29 +132,73 @@ bool CreateFolders(std::wstring_view path)
     return IsFolder(path);
 }
 
+std::optional<FileStamp> StampOf(std::wstring_view path)
+{
+    const auto status = StatusOf(ToNativePath(path));
+    return status ? std::optional(StampOf(*status)) : std::nullopt;
+}
+
 bool ReplaceFile(std::wstring_view path, std::string_view bytes)
 {
-    const std::string target = FollowLink(ToNativePath(path));
-    if (target.empty())
-        return false;
+    FileReplacement replacement(path);
+    FileStamp written;
+    return replacement.IsReady() && replacement.Commit(bytes, written);
+}
 
+FileReplacement::FileReplacement(std::wstring_view path) : m_target(FollowLink(ToNativePath(path)))
+{
+    if (m_target.empty())
+        return;
     // All writers use one temporary name, so that what killed ones leave cannot pile up, and take turns
     // by locking it.
-    const std::string temporary = target + ".saving";
+    m_temporary = m_target + ".saving";
     for (;;) {
-        const FileDescriptor file(open(temporary.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, DEFFILEMODE));
-        if (file.Get() < 0 || TEMP_FAILURE_RETRY(flock(file.Get(), LOCK_EX)) != 0)
-            return false;
-        const auto status = StatusOf(file);
-        if (status && !AreSame(status, StatusOf(temporary)))
+        m_file.emplace(open(m_temporary.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, DEFFILEMODE));
+        if (m_file->Get() < 0 || TEMP_FAILURE_RETRY(flock(m_file->Get(), LOCK_EX)) != 0) {
+            m_file.reset();
+            return;
+        }
+        const auto status = StatusOf(*m_file);
+        if (status && !AreSame(status, StatusOf(m_temporary)))
             continue;  // the writer before us has made this file the target
 
-        const bool empty = status && (status->st_size == 0 || ftruncate(file.Get(), 0) == 0);
-        if (empty && FillAndRename(file, temporary, target, bytes))
-            return true;
-        unlink(temporary.c_str());
+        if (!status || (status->st_size != 0 && ftruncate(m_file->Get(), 0) != 0))
+            Abandon();
+        return;
+    }
+}
+
+FileReplacement::~FileReplacement()
+{
+    if (IsReady())
+        Abandon();
+}
+
+bool FileReplacement::IsReady() const
+{
+    return m_file.has_value();
+}
+
+bool FileReplacement::Commit(std::string_view bytes, FileStamp& written)
+{
+    if (!IsReady())
+        return false;
+    if (!FillAndRename(*m_file, m_temporary, m_target, bytes)) {
+        Abandon();
         return false;
     }
+    // The temporary name may be the next writer's by now. A stamp that no file has makes the caller look again.
+    const auto status = StatusOf(*m_file);
+    written = status ? StampOf(*status) : FileStamp{};
+    m_file.reset();
+    return true;
+}
+
+// Leaves the target as it was, and the next writer a fresh temporary file.
+void FileReplacement::Abandon()
+{
+    unlink(m_temporary.c_str());
+    m_file.reset();
 }
 
 bool PreserveFile(std::wstring_view path, std::wstring_view keptPath)

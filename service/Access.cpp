@@ -1,5 +1,6 @@
 // Reading and writing single settings. Other components read on the order path, so a read copies
 // nothing but its result.
+#include <algorithm>
 #include <cmath>
 #include <concepts>
 
@@ -7,6 +8,7 @@
 #include "ZelvoUtility/JsonText.h"
 #include "ZelvoUtility/Text.h"
 #include "kernel/Getters.h"
+#include "service/Changes.h"
 #include "service/ZVTConfigInterface.h"
 
 using namespace Zelvo::Utility;
@@ -100,15 +102,6 @@ bool CanHoldPath(const Json::Value& document, const ZVTConfigInterface::Path& pa
     return !path.empty();
 }
 
-bool MayReplace(const Json::Value& stored, const Json::Value& value)
-{
-    if (value.isInt())
-        return stored.isInt();
-    if (value.isBool() || value.isString())
-        return stored.type() == value.type();
-    return stored.isNull() || stored.isObject() || stored.isArray();
-}
-
 bool IsUtf8(const char* begin, const char* end)
 {
     return Zelvo::Platform::IsUtf8({begin, static_cast<std::size_t>(end - begin)});
@@ -189,17 +182,24 @@ Json::Value ZVTConfigInterface::QuerySection(std::wstring_view section)
 bool ZVTConfigInterface::Write(const Path& path, const Json::Value& value, bool checkKind)
 {
     const RecursiveLockGuard guard(m_lock);
-    const Json::Value* stored = checkKind ? FindPath(userDocument, path) : nullptr;
-    if (!CanHoldPath(userDocument, path) || (stored && !MayReplace(*stored, value)) ||
+    const Json::Value* stored = FindPath(userDocument, path);
+    if (!CanHoldPath(userDocument, path) || (checkKind && stored && !MayReplace(*stored, value)) ||
         !CanBeReadBack(value, path.size() + 1))
         return false;
+
+    // Kept until a save has them on disk, so that they can go over what another process saves meanwhile.
+    std::vector<std::string> names;
+    std::ranges::transform(path, std::back_inserter(names), [](const std::wstring& name) { return ToUtf8(name); });
+    std::vector<SettingChange> changes;
+    FindChanges(stored, value, names, checkKind, changes);
+    const std::size_t firstChange = AddChanges(m_changes, std::move(changes));
 
     Json::Value* place = &userDocument;
     for (const std::wstring& name : path)
         place = &JsonSlot(*place, name);
     *place = value;
     m_userIndex.IndexSection(path.front(), JsonAt(userDocument, path.front()));
-    return SaveTradeOptions();
+    return SaveTradeOptions(firstChange);
 }
 
 bool ZVTConfigInterface::HasOption(const Path& path)

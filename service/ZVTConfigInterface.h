@@ -1,11 +1,14 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
 #include "ZelvoInterface/ZVTConfigI.h"
 #include "ZelvoUtility/RecursiveLock.h"
 #include "kernel/ServiceInterface.h"
+#include "platform/Files.h"
+#include "service/Changes.h"
 #include "service/SectionIndex.h"
 
 using Zelvo::Interface::AccountContext;
@@ -16,6 +19,9 @@ using Zelvo::Interface::OrderAutoParams;
 
 // The module under which the service writes to the host's log.
 inline constexpr wchar_t kLogModule[] = L"ZVTConfig";
+
+// Titles and texts for the host's log.
+using Notes = std::vector<std::pair<std::wstring, std::wstring>>;
 
 // What the service needs of the application around it, which outlives it.
 class ServiceEnvironment {
@@ -168,11 +174,17 @@ public:
     bool GetConditionOrderUseQueuePrice() override;
 
 private:
-    // Document.cpp. All are called with the lock held.
-    Json::Value ReadUserCopy();
-    bool SaveTradeOptions();
-    bool WriteUserCopy(const std::wstring& folder);
-    bool SetDamagedCopyAside();
+    // Document.cpp. All are called with the lock held. What they have to tell the host's log waits in
+    // `notes` until no file is locked.
+    Json::Value TakeUserCopy(const std::wstring& path, Notes& notes);
+    // Writes what the user's copy lacks. False when that could not be written, or when a change from
+    // m_changes[ownChanges] on has been dropped, as it would replace what another process saved.
+    bool SaveTradeOptions(std::size_t ownChanges = SIZE_MAX);
+    bool SaveUserCopy(const std::wstring& path, std::size_t ownChanges, Notes& notes);
+    bool TakeOthersChanges(const std::wstring& path, std::size_t ownChanges, Notes& notes);
+    bool SaveToFallback(Notes& notes);
+    bool IsDefaultsFile(const std::wstring& path) const;
+    bool SetDamagedCopyAside(Notes& notes);
 
     // Access.cpp. A null section stands for the top level. T is int, bool, std::wstring or Json::Value.
     template <class T>
@@ -205,4 +217,11 @@ private:
     SectionIndex m_userIndex;
     std::wstring m_defaultsPath;  // absolute
     std::wstring m_damagedPath;   // the user's copy, while it is damaged and not yet set aside
+    // The user's copy as this process last read or wrote it. A save reads it again once that has changed.
+    std::wstring m_copyPath;
+    std::optional<Zelvo::Platform::FileStamp> m_copyStamp;
+    // What the copy lacks: what start made of it (an upgrade, a first or a damaged copy), and the changes
+    // made since then or since the last save to it.
+    bool m_startUnsaved = false;
+    std::vector<SettingChange> m_changes;
 };

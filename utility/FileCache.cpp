@@ -67,11 +67,28 @@ bool CFileCache::ReadFile(const std::wstring& path, Json::Value& value)
 
 bool CFileCache::WriteFile(const Json::Value& value, const std::wstring& path)
 {
-    CFileCache& cache = GetInstance();
-    const RecursiveLockGuard guard(cache.m_writeLock);
-    if (!Platform::ReplaceFile(path, JsonToStyledBytes(value)))
+    WriteTurn turn(path);
+    Platform::FileStamp written;
+    return turn.IsHeld() && turn.Write(value, written);
+}
+
+// The write lock comes first, as WriteFile takes it before the file's own lock.
+CFileCache::WriteTurn::WriteTurn(const std::wstring& path)
+    : m_guard(GetInstance().m_writeLock), m_path(path), m_replacement(std::make_unique<Platform::FileReplacement>(path))
+{}
+
+CFileCache::WriteTurn::~WriteTurn() = default;
+
+bool CFileCache::WriteTurn::IsHeld() const
+{
+    return m_replacement->IsReady();
+}
+
+bool CFileCache::WriteTurn::Write(const Json::Value& value, Platform::FileStamp& written)
+{
+    if (!m_replacement->Commit(JsonToStyledBytes(value), written))
         return false;
-    cache.FindOrAdd(KeyOf(path));
+    GetInstance().FindOrAdd(KeyOf(m_path));
     return true;
 }
 

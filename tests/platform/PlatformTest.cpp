@@ -1,5 +1,8 @@
+#include <optional>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 #include "platform/Files.h"
 #include "support/HostTest.h"
@@ -44,6 +47,44 @@ TEST(FilesTest, WritersThatShareNoLockNeverTearTheFile)
             }
         });
     }
+}
+
+TEST(FilesTest, AnOpenReplacementHoldsOffTheWritersOfOtherProcessesAndStampsWhatItWrote)
+{
+    const Sandbox sandbox;
+    WriteBytes("file", "old");
+    // The other process starts first: one forked later would hold the first one's lock as well.
+    int go[2];
+    ASSERT_EQ(pipe(go), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        char signal = 0;
+        _exit(read(go[0], &signal, 1) == 1 && ReplaceFile(L"file", "second") ? 0 : 1);
+    }
+    std::optional<FileReplacement> first(std::in_place, L"file");
+    ASSERT_TRUE(first->IsReady());
+    ASSERT_EQ(write(go[1], "!", 1), 1);
+
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(ReadBytes("file"), "old");
+    FileStamp written;
+    ASSERT_TRUE(first->Commit("first", written));
+    EXPECT_FALSE(first->Commit("again", written));
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    close(go[0]);
+    close(go[1]);
+    EXPECT_EQ(ReadBytes("file"), "second");
+    EXPECT_NE(StampOf(L"file"), written);
+
+    // One that never commits leaves the file, and no temporary file, behind.
+    first.emplace(L"file");
+    const auto stamp = StampOf(L"file");
+    first.reset();
+    EXPECT_EQ(StampOf(L"file"), stamp);
+    EXPECT_FALSE(fs::exists("file.saving"));
 }
 
 TEST(FilesTest, WhatIsNoRegularFileDoesNotOpen)

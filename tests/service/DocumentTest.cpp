@@ -1,4 +1,5 @@
 #include <csignal>
+#include <functional>
 #include <random>
 #include <sys/mman.h>
 #include <sys/wait.h>
@@ -6,6 +7,7 @@
 
 #include "ZelvoInterface/OptionServices.h"
 #include "ZelvoUtility/Folders.h"
+#include "ZelvoUtility/JsonText.h"
 #include "support/AllAnswers.h"
 #include "support/HostTest.h"
 
@@ -86,8 +88,10 @@ TEST_F(DocumentTest, AFailedSaveIsReportedAndGoesOutWithTheNext)
     EXPECT_EQ(TakeLogTitles(), Texts{"交易参数保存失败"});
     EXPECT_TRUE(Config().HasOption({L"a"}));
 
+    // Also over what another process has saved since.
+    ReplaceBytes(m_sandbox.UserCopy(), R"({"padding": "", "theirs": 3})");
     EXPECT_TRUE(Config().SetKeyValue(L"b", 2));
-    EXPECT_EQ(Saved()["a"], 1);
+    EXPECT_EQ(Saved(), J(R"({"padding": "", "theirs": 3, "a": 1, "b": 2})"));
 
     m_without = {UserMgrSvcI::kName};
     Start();
@@ -118,6 +122,130 @@ TEST_F(DocumentTest, WithoutAUserFolderItSavesToTheFallbackButNeverOverTheDefaul
     Stop();
     EXPECT_EQ(J(ReadBytes(m_sandbox.DefaultsFile())), m_defaults);
     fs::remove(fallback);
+}
+
+TEST_F(DocumentTest, ASaveLaysItsOwnChangesOverWhatAnotherProcessSaved)
+{
+    m_defaults = J(R"({"LatestVersion": "2", "Replace": {"s": {"forced": 1}}})");
+    const char* const mine = R"({"LatestVersion": "2", "s": {"a": 1, "b": 1}})";
+    using Change = std::function<bool(ZVTConfigI&)>;
+    const Change setA = [](ZVTConfigI& config) { return config.SetSectionValue(L"s", L"a", 5); };
+    const char* const dropped = "交易参数修改与其他进程保存的类型不符，未保存";
+    const struct {
+        const char* theirs;  // null: they removed the file
+        Change change;
+        const char* saved;
+        bool answer;
+        Texts log;
+    } cases[] = {
+        {R"({"LatestVersion": "2", "s": {"a": 1, "b": 2}, "t": 1})", setA,
+         R"({"LatestVersion": "2", "s": {"a": 5, "b": 2}, "t": 1})", true},
+        {R"({"LatestVersion": "2", "s": {"a": 3, "b": 1}})", setA, R"({"LatestVersion": "2", "s": {"a": 5, "b": 1}})",
+         true},
+        {R"({"LatestVersion": "2", "s": {"a": "x"}})",
+         setA,
+         R"({"LatestVersion": "2", "s": {"a": "x"}})",
+         false,
+         {dropped}},
+        {R"({"LatestVersion": "2", "s": [1]})", setA, R"({"LatestVersion": "2", "s": [1]})", false, {dropped}},
+        {R"({"LatestVersion": "2", "s": {"a": "x"}})",
+         [](ZVTConfigI& config) {
+             return config.SetOptionValue({L"s", L"a"}, 5);
+         },
+         R"({"LatestVersion": "2", "s": {"a": 5}})", true},
+        {R"({"LatestVersion": "2", "s": {"a": 1, "b": 1, "c": 1}})",
+         [](ZVTConfigI& config) { return config.SetKeyValue(L"s", J(R"({"a": 1})")); },
+         R"({"LatestVersion": "2", "s": {"a": 1, "c": 1}})", true},
+        {R"({"LatestVersion": "2", "s": {"a": 1, "b": 1}})",
+         [](ZVTConfigI& config) { return config.SetKeyValue(L"s", J(R"({"a": 1, "b": 1})")); },
+         R"({"LatestVersion": "2", "s": {"a": 1, "b": 1}})", true},
+        {R"({"LatestVersion": "1", "s": {"a": 1}})", setA, R"({"LatestVersion": "2", "s": {"a": 5, "forced": 1}})",
+         true},
+        {nullptr, setA, R"({"LatestVersion": "2", "Replace": {"s": {"forced": 1}}, "s": {"a": 5}})", true},
+        {R"({"s": {"b": 2}, "t": tru)",
+         setA,
+         R"({"LatestVersion": "2", "s": {"a": 5, "b": 2, "forced": 1}})",
+         true,
+         {"交易参数文件已损坏", "已保留损坏的交易参数文件"}},
+    };
+    for (const auto& each : cases) {
+        Start(mine);
+        if (each.theirs)
+            ReplaceBytes(m_sandbox.UserCopy(), each.theirs);
+        else
+            fs::remove(m_sandbox.UserCopy());
+        EXPECT_EQ(each.change(Config()), each.answer) << each.theirs;
+        EXPECT_EQ(Saved(), J(each.saved)) << each.theirs;
+        EXPECT_EQ(Config().GetAllOptions(), J(each.saved)) << each.theirs;
+        EXPECT_EQ(TakeLogTitles(), each.log) << each.theirs;
+    }
+    EXPECT_EQ(ReadBytes(m_sandbox.UserCopy().string() + ".bad"), R"({"s": {"b": 2}, "t": tru)");
+}
+
+TEST_F(DocumentTest, OnlyWhatTheFileLacksIsWritten)
+{
+    m_defaults = J(R"({"LatestVersion": "2", "Replace": {"s": {"b": 1}}, "s": {"a": 1}})");
+    const auto stamp = [&] { return fs::last_write_time(m_sandbox.UserCopy()); };
+    const std::string copy = R"({"LatestVersion": "2", "s": {"a": 3}})";
+    Start(copy);
+    const auto before = stamp();
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    AllAnswers(Config(), L"期货", J(R"({"54": "SHFE", "63": "rb2705"})"));
+    EXPECT_TRUE(Config().SetSectionValue(L"s", L"a", 3));
+    EXPECT_TRUE(Config().SetKeyValue(L"s", J(R"({"a": 3})")));
+    Stop();
+    EXPECT_EQ(stamp(), before);
+    EXPECT_EQ(ReadBytes(m_sandbox.UserCopy()), copy);
+
+    // What start made of the copy is written once, at the latest when it stops.
+    Start(R"({"LatestVersion": "1", "s": {"a": 3}})");
+    Stop();
+    EXPECT_EQ(Saved(), J(R"({"LatestVersion": "2", "s": {"a": 3, "b": 1}})"));
+
+    // Without any defaults as well, where a copy that holds null would be taken for a damaged one.
+    fs::remove(m_sandbox.UserCopy());
+    fs::remove(m_sandbox.DefaultsFile());
+    m_defaults = Json::Value();
+    Start();
+    Stop();
+    EXPECT_EQ(Saved(), J("{}"));
+}
+
+TEST_F(DocumentTest, ProcessesSavingAtOnceLoseNothingAcknowledged)
+{
+    // Once for all: each start of the fixture writes the defaults in place, which another could read half done.
+    WriteBytes(m_sandbox.DefaultsFile(), JsonToStyledBytes(ShippedDefaults()));
+    constexpr int kProcesses = 4;
+    constexpr int kSettings = 25;
+    std::vector<pid_t> children;
+    for (int process = 0; process < kProcesses; ++process) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            Start();
+            int acknowledged = 0;
+            for (int setting = 0; setting < kSettings; ++setting) {
+                const std::wstring key = L"k" + std::to_wstring(process) + L"-" + std::to_wstring(setting);
+                int read = 0;
+                acknowledged += Config().SetSectionValue(L"期货下单设置", key, setting) &&
+                                Config().GetSectionInt(L"期货下单设置", key, read, true) && read == setting;
+            }
+            Stop();
+            _exit(acknowledged == kSettings ? 0 : 1);
+        }
+        children.push_back(child);
+    }
+    for (const pid_t child : children) {
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    }
+    const Json::Value saved = Saved()["期货下单设置"];
+    for (int process = 0; process < kProcesses; ++process) {
+        for (int setting = 0; setting < kSettings; ++setting)
+            EXPECT_EQ(saved["k" + std::to_string(process) + "-" + std::to_string(setting)], setting);
+    }
+    EXPECT_EQ(saved["下单无需确认"], false);
 }
 
 TEST_F(DocumentTest, AKilledProcessLeavesTheLastAcknowledgedValueOrTheNext)

@@ -280,6 +280,37 @@ TEST_F(WindowTest, OnAFirstStartSavingEveryPageUntouchedChangesNoAnswer)
         EXPECT_TRUE(saved["期货交易常用参数设置"][product].isMember("卖")) << product;
 }
 
+TEST_F(WindowTest, AWindowLeftOpenPutsBackNothingThatAnotherProcessSaved)
+{
+    m_defaults = ShippedDefaults();
+    m_scenario = ShippedScenario();
+    Json::Value copy = m_defaults;
+    copy["期货交易自动撤单设置"]["自动撤单时间"] = 7;
+    const auto saved = [&] { return Saved()["期货交易自动撤单设置"]; };
+    const std::pair<Steps, bool> closings[] = {
+        {[](Ui ui) { ui.Click(IDCANCEL); }, false},
+        {[](Ui ui) { ui.Click(IDOK); }, false},
+        {[](Ui ui) {
+             ui.Click({Cancel::IDC_BOARD_ORDERS, IDOK});
+         },
+         true},
+    };
+    for (const auto& [close, ticked] : closings) {
+        Start(JsonToStyledBytes(copy));
+        Open(8, 7, [&](Ui ui) {
+            EXPECT_EQ(ui.Text(Cancel::IDC_SECONDS), "7");
+            const std::string program = "env -u DISPLAY -u QT_QPA_PLATFORM '" ZVT_HOST_PROGRAM "' --user-dir ../user ";
+            EXPECT_EQ(std::system((program + "set 期货交易自动撤单设置 自动撤单时间 42 >/dev/null").c_str()), 0);
+            close(ui);
+            EXPECT_FALSE(ui.IsOpen());
+        });
+        EXPECT_EQ(saved()["自动撤单时间"], 42);
+        Stop();
+        EXPECT_EQ(saved()["自动撤单时间"], 42);
+        EXPECT_EQ(saved()["下单板下单"], ticked);
+    }
+}
+
 TEST_F(WindowTest, WhatIsSetInTheWindowSurvivesARestartAndShowsInAConfirmation)
 {
     m_defaults = ShippedDefaults();

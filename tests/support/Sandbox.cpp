@@ -32,6 +32,13 @@ void WriteBytes(const fs::path& path, std::string_view bytes)
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
+void ReplaceBytes(const fs::path& path, std::string_view bytes)
+{
+    const fs::path next = path.string() + ".next";
+    WriteBytes(next, bytes);
+    fs::rename(next, path);
+}
+
 std::wstring Wide(const fs::path& path)
 {
     return FromUtf8(path.string());

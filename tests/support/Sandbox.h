@@ -12,6 +12,8 @@ Json::Value J(std::string_view text);
 std::string ReadBytes(const std::filesystem::path& path);
 // Makes the folders on the way, and writes in place.
 void WriteBytes(const std::filesystem::path& path, std::string_view bytes);
+// Puts a new file in its place, as a save of another process does.
+void ReplaceBytes(const std::filesystem::path& path, std::string_view bytes);
 std::wstring Wide(const std::filesystem::path& path);
 
 Json::Value ShippedDefaults();
