@@ -12,11 +12,39 @@ ParamSettingDlg::ParamSettingDlg(const DialogTemplate& layout, QWidget* parent, 
     : CUnifyFontDlg2(layout, parent), m_environment(environment)
 {}
 
-Json::Value ParamSettingDlg::ReadSection(const std::wstring& name)
+Json::Value ParamSettingDlg::ReadSection(const std::wstring& name) const
 {
     Json::Value section;
     GetZVTConfigSvc()->GetKeyValue(name, section, true);
+    if (!m_loaded.contains(name) && !m_loaded.contains(L""))
+        m_loaded.emplace(name, section);
     return section;
+}
+
+const Json::Value* ParamSettingDlg::LoadedSection(const std::wstring& name) const
+{
+    if (const auto loaded = m_loaded.find(name); loaded != m_loaded.end())
+        return &loaded->second;
+    const auto document = m_loaded.find(L"");
+    return document == m_loaded.end() ? nullptr : JsonFind(document->second, name);
+}
+
+Json::Value ParamSettingDlg::OverStored(const std::wstring& name, const Json::Value& section) const
+{
+    const Json::Value* loaded = LoadedSection(name);
+    Json::Value stored = loaded && loaded->isObject() && section.isObject() ? ReadSection(name) : Json::Value();
+    if (!stored.isObject())
+        return section;
+    for (auto member = section.begin(); member != section.end(); ++member) {
+        const std::string key = member.name();
+        if (const Json::Value* was = loaded->find(key.data(), key.data() + key.size()); !was || *was != *member)
+            stored[key] = *member;
+    }
+    for (const std::string& dropped : loaded->getMemberNames()) {
+        if (!section.isMember(dropped))
+            stored.removeMember(dropped);
+    }
+    return stored;
 }
 
 Json::Value ParamSettingDlg::SectionToShow(const std::wstring& name, bool restore) const
@@ -27,13 +55,17 @@ Json::Value ParamSettingDlg::SectionToShow(const std::wstring& name, bool restor
 
 void ParamSettingDlg::WriteSection(const std::wstring& name, const Json::Value& section)
 {
+    const Json::Value changed = OverStored(name, section);
     const auto service = GetZVTConfigSvc();
-    if (!service->SetKeyValue(name, section) && !service->SetOptionValue({name}, section))
+    if (!service->SetKeyValue(name, changed) && !service->SetOptionValue({name}, changed))
         m_environment.saveFailed = true;
 }
 
 void ParamSettingDlg::WriteKey(const std::wstring& name, const std::wstring& key, const Json::Value& value)
 {
+    const Json::Value* loaded = LoadedSection(name);
+    if (const Json::Value* was = loaded ? JsonFind(*loaded, key) : nullptr; was && *was == value)
+        return;
     const auto service = GetZVTConfigSvc();
     if (service->SetSectionValue(name, key, value))
         return;

@@ -1,6 +1,7 @@
 // The contract between the settings window, its tab hosts and their pages.
 #pragma once
 
+#include <map>
 #include <string>
 
 #include <json/value.h>
@@ -44,12 +45,15 @@ protected:
 
     const Json::Value& Defaults() const { return m_environment.defaults; }
 
-    // As the service has it; null when it has none. The empty name is the whole document.
-    static Json::Value ReadSection(const std::wstring& name);
+    // As the service has it; null when it has none. The empty name is the whole document. What is read
+    // first of a section is what the page has loaded of it.
+    Json::Value ReadSection(const std::wstring& name) const;
     // The same, but that of the defaults when there is none or `restore` is set.
     Json::Value SectionToShow(const std::wstring& name, bool restore) const;
 
-    // Both also replace a stored value of the wrong kind. A failure is left for the window to report.
+    // Both store only what differs from what the page has loaded, so that the page puts back nothing that
+    // was stored meanwhile, by another page or another process. Both also replace a stored value of the
+    // wrong kind. A failure is left for the window to report.
     void WriteSection(const std::wstring& name, const Json::Value& section);
     void WriteKey(const std::wstring& name, const std::wstring& key, const Json::Value& value);
     // Writes the stored section back with the form's settings in it, and returns it.
@@ -63,5 +67,11 @@ protected:
     Form m_form{*this};
 
 private:
+    // Null when the page has not read the section.
+    const Json::Value* LoadedSection(const std::wstring& name) const;
+    // The members of `section` that the page has changed, over the section as it is stored now.
+    Json::Value OverStored(const std::wstring& name, const Json::Value& section) const;
+
     PageEnvironment& m_environment;
+    mutable std::map<std::wstring, Json::Value> m_loaded;  // by section; the empty name for the whole document
 };

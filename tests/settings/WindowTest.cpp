@@ -1,3 +1,5 @@
+#include <sys/wait.h>
+
 #include <QDesktopServices>
 #include <QTreeWidget>
 #include <QUrl>
@@ -280,6 +282,19 @@ TEST_F(WindowTest, OnAFirstStartSavingEveryPageUntouchedChangesNoAnswer)
         EXPECT_TRUE(saved["期货交易常用参数设置"][product].isMember("卖")) << product;
 }
 
+namespace {
+
+// Runs the stand-in host over the same user folder, as another process of the client.
+int SetInAnotherProcess(const std::string& setting)
+{
+    const std::string command =
+        "env -u DISPLAY -u QT_QPA_PLATFORM '" ZVT_HOST_PROGRAM "' --user-dir ../user set " + setting + " >/dev/null";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+}  // namespace
+
 TEST_F(WindowTest, AWindowLeftOpenPutsBackNothingThatAnotherProcessSaved)
 {
     m_defaults = ShippedDefaults();
@@ -299,8 +314,7 @@ TEST_F(WindowTest, AWindowLeftOpenPutsBackNothingThatAnotherProcessSaved)
         Start(JsonToStyledBytes(copy));
         Open(8, 7, [&](Ui ui) {
             EXPECT_EQ(ui.Text(Cancel::IDC_SECONDS), "7");
-            const std::string program = "env -u DISPLAY -u QT_QPA_PLATFORM '" ZVT_HOST_PROGRAM "' --user-dir ../user ";
-            EXPECT_EQ(std::system((program + "set 期货交易自动撤单设置 自动撤单时间 42 >/dev/null").c_str()), 0);
+            EXPECT_EQ(SetInAnotherProcess("期货交易自动撤单设置 自动撤单时间 42"), 0);
             close(ui);
             EXPECT_FALSE(ui.IsOpen());
         });
@@ -309,6 +323,17 @@ TEST_F(WindowTest, AWindowLeftOpenPutsBackNothingThatAnotherProcessSaved)
         EXPECT_EQ(saved()["自动撤单时间"], 42);
         EXPECT_EQ(saved()["下单板下单"], ticked);
     }
+
+    // A page that saves after another page's save has read the file again still puts back nothing.
+    copy["期货下单设置"]["下单无需确认"] = true;
+    Start(JsonToStyledBytes(copy));
+    OpenAndSave(8, 1, [&](Ui ui) {
+        ui.GoTo("期货/自动撤单");
+        EXPECT_EQ(SetInAnotherProcess("期货下单设置 下单无需确认 false"), 0);
+        EXPECT_TRUE(Config().SetSectionValue(L"期货交易自动撤单设置", L"自动撤单时间", 42));
+    });
+    EXPECT_EQ(saved()["自动撤单时间"], 42);
+    EXPECT_EQ(Saved()["期货下单设置"]["下单无需确认"], false);
 }
 
 TEST_F(WindowTest, WhatIsSetInTheWindowSurvivesARestartAndShowsInAConfirmation)
