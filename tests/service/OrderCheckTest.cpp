@@ -281,6 +281,43 @@ TEST_F(OrderCheckTest, AnExpiringOptionIsWarnedOfEveryTime)
     EXPECT_EQ(WarningsFor("m2705-C-3600"), Texts{"m2705-C-3600 合约将在 6 天后到期，是否继续下单？"});
 }
 
+TEST_F(OrderCheckTest, AStockOptionOrderIsWarnedByTheStockOptionSettings)
+{
+    m_scenario["account"]["marketIndex"] = 6;
+    m_scenario["products"].append(J(R"({"code": "510050期权", "name": "50ETF期权", "exchange": "SSE", "tick": "0.0001",
+        "decimals": 4, "contracts": [{"code": "10007001", "outOfMoney": 20, "premiumRate": 30, "daysToExpiry": 3}]})"));
+    // Each futures setting differs from its stock-option counterpart in a way that changes the warnings.
+    Start(R"({"期货交易个性设置": {"严重价外提醒开关": false, "严重价外提醒类型": 1, "严重价外提醒百分比": 50,
+                                  "当日首单提醒": true, "到期提醒天数开关": false, "到期提醒天数": 1},
+              "个股期权交易下单设置": {"严重价外提醒开关": true, "严重价外提醒类型": 2, "严重价外提醒百分比": 25,
+                                      "当日首单提醒": false, "到期提醒天数开关": true, "到期提醒天数": 3}})");
+    const auto order = [this](const char* offset) {
+        return Check(L"个股期权", R"({"54": "SSE", "63": "10007001", "125": "0", "129": "0.052", "117": ")" +
+                                      std::string(offset) + R"("})");
+    };
+    const Texts warnings = {"10007001 合约的溢价率（30.00%）大于设定值（25%），是否继续下单？",
+                            "10007001 合约将在 3 天后到期，是否继续下单？"};
+    const std::string confirmation =
+        "合约代码：10007001\r\n买卖方向：买入\r\n操作类别：非备兑 开仓\r\n委托价格：0.0520\r\n"
+        "委托数量：2\r\n委托方式：限价\r\n\r\n";
+
+    // Not only the first order of the day is warned of.
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_TRUE(order("0"));
+        Texts expected = warnings;
+        expected.push_back(confirmation);
+        EXPECT_EQ(m_boxes.TakeTexts(), expected) << round;
+    }
+    m_boxes.Answer({IDCANCEL});
+    EXPECT_FALSE(order("0"));
+    EXPECT_EQ(m_boxes.TakeTexts(), Texts{warnings[0]});
+    m_boxes.Answer({IDOK, IDCANCEL});
+    EXPECT_FALSE(order("0"));
+    EXPECT_EQ(m_boxes.TakeTexts(), warnings);
+    EXPECT_TRUE(order("1"));
+    EXPECT_EQ(m_boxes.Take().size(), 1U);
+}
+
 TEST_F(OrderCheckTest, WithoutAScreenOrAServiceThatItNeedsNoOrderIsConfirmed)
 {
     m_without = {LogServiceI::kName, OptionsDataSvcI::kName};

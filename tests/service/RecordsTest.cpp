@@ -88,4 +88,15 @@ TEST_F(RecordsTest, AStopComesFromTheCallerOrElseFromTheProductsSide)
     Config().SetSectionValue(L"期货下单设置", L"平仓优先级", int{'z'});
     Config().GetPositionStopParam(Context(), L"期货", params, J(rb), L"0");
     EXPECT_EQ(params["PositionStop"]["OffsetFlag"], "3");
+
+    // The stop of another market closes by the priority of futures too, not by its own.
+    Config().SetKeyValue(L"黄金交易常用参数设置", J(R"({"au": {"买": {"止损价位": 5}}})"));
+    for (const auto& [futures, gold, flag] : {std::tuple('z', 'y', Json::Value("3")), {'y', 'z', Json::Value("6")}}) {
+        Config().SetSectionValue(L"期货下单设置", L"平仓优先级", int{futures});
+        Config().SetSectionValue(L"黄金下单设置", L"平仓优先级", int{gold});
+        Json::Value goldStop;
+        EXPECT_TRUE(
+            Config().GetPositionStopParam(Context(), L"黄金", goldStop, J(R"({"54": "SHFE", "63": "au2706"})"), L"0"));
+        EXPECT_EQ(goldStop["PositionStop"]["OffsetFlag"], flag) << futures;
+    }
 }

@@ -96,23 +96,40 @@ TEST(JsonFileTest, ModulesShareOneCacheThatOutlivesTheFirst)
 {
     const Sandbox sandbox;
     WriteBytes("file", "7");
+    WriteBytes("other", "1");
     Json::Value value;
     const auto load = [](const char* name) { return dlopen((ToUtf8(GetExeFolder()) + name).c_str(), RTLD_NOW); };
-    const auto call = [&](void* module, const char* name) {
-        return reinterpret_cast<bool (*)(const wchar_t*, Json::Value*)>(dlsym(module, name))(L"file", &value);
+    const auto call = [&](void* module, const char* name, const wchar_t* path = L"file") {
+        return reinterpret_cast<bool (*)(const wchar_t*, Json::Value*)>(dlsym(module, name))(path, &value);
     };
+    const auto codeOf = [](void* module) { return reinterpret_cast<const void* (*)()>(dlsym(module, "CacheCode"))(); };
     void* first = load("/libCacheUserA.so");
     void* second = load("/libCacheUserB.so");
-    ASSERT_TRUE(first && second);
+    void* apart = load("/libCacheUserOwn.so");
+    ASSERT_TRUE(first && second && apart);
+    // The last one runs its own copy of the code on the cache that it found.
+    const void* sharedCode = reinterpret_cast<const void*>(&CFileCache::ReadFile);
+    EXPECT_EQ(codeOf(second), sharedCode);
+    EXPECT_NE(codeOf(apart), sharedCode);
+
     EXPECT_FALSE(call(second, "IsInCache"));
+    EXPECT_FALSE(call(apart, "IsInCache"));
     EXPECT_TRUE(call(first, "ReadThroughCache"));
     dlclose(first);
 
     EXPECT_TRUE(call(second, "IsInCache"));
+    EXPECT_TRUE(call(apart, "IsInCache"));
     WriteBytes("file", "8");
     EXPECT_TRUE(call(second, "ReadThroughCache"));
     EXPECT_EQ(value, 8);
     dlclose(second);
+
+    WriteBytes("file", "9");
+    EXPECT_TRUE(call(apart, "ReadThroughCache"));
+    EXPECT_EQ(value, 9);
+    EXPECT_TRUE(call(apart, "ReadThroughCache", L"other"));
+    EXPECT_TRUE(CFileCache::IsCached(L"other"));
+    // It stays loaded: like every copy of the code, it holds the mapping for good.
 
     const auto mapping = Platform::NamedMapping::Create(L"FileCache" + std::to_wstring(getpid()));
     EXPECT_EQ(mapping->address, &CFileCache::GetInstance());

@@ -35,6 +35,17 @@ protected:
             column.append(row[member]);
         return column;
     }
+
+    // Of each box since the last call, which has to have an owner: its caption, its style and its text.
+    Texts TakeBoxes()
+    {
+        Texts boxes;
+        for (const MessageBoxRequest& box : m_boxes.Take()) {
+            EXPECT_NE(box.parent, 0) << ToUtf8(box.text);
+            boxes.push_back(ToUtf8(box.caption) + '|' + std::to_string(box.style) + '|' + ToUtf8(box.text));
+        }
+        return boxes;
+    }
 };
 
 }  // namespace
@@ -76,9 +87,9 @@ TEST_F(KeyboardPageTest, EachConflictHasItsMessageAndItsOutcome)
         Texts boxes;
         int keyAfterwards;
     } cases[] = {
-        {Qt::Key_X, Qt::ControlModifier, {"与开启/关闭键盘下单快捷键冲突，请重新设置！"}, 'B'},
-        {Qt::Key_A, {}, {"快捷键重复!"}, 0},
-        {Qt::Key_U, Qt::ControlModifier, {"快捷键（Ctrl+U）已经存在，请重新设置！"}, 'B'},
+        {Qt::Key_X, Qt::ControlModifier, {"提示|64|与开启/关闭键盘下单快捷键冲突，请重新设置！"}, 'B'},
+        {Qt::Key_A, {}, {"提示|0|快捷键重复!"}, 0},
+        {Qt::Key_U, Qt::ControlModifier, {"冲突提示|16|快捷键（Ctrl+U）已经存在，请重新设置！"}, 'B'},
         {Qt::Key_B, {}, {}, 'B'},
         {Qt::Key_A, Qt::ControlModifier, {}, 'A'},
         {Qt::Key_Q, {}, {}, 'Q'},  // the keys of the other groups are not loaded
@@ -94,7 +105,7 @@ TEST_F(KeyboardPageTest, EachConflictHasItsMessageAndItsOutcome)
             ui.Press(each.key, each.modifiers);
             EXPECT_TRUE(ui.IsOpen()) << each.key;
         });
-        EXPECT_EQ(m_boxes.TakeTexts(), each.boxes);
+        EXPECT_EQ(TakeBoxes(), each.boxes);
         EXPECT_EQ(SavedColumn("快捷键"), J("[65, " + std::to_string(each.keyAfterwards) + ']')) << each.key;
     }
 }
@@ -141,7 +152,7 @@ TEST_F(KeyboardPageTest, AQuantityActionAsksForItsStep)
         });
         EXPECT_EQ(SavedColumn("增减下单数量")[0], answer.second);
     }
-    EXPECT_EQ(m_boxes.TakeTexts(), (Texts{"不能输入大于500的数！", "不能输入负数！"}));
+    EXPECT_EQ(TakeBoxes(), (Texts{"数量设置|0|不能输入大于500的数！", "数量设置|0|不能输入负数！"}));
 }
 
 TEST_F(KeyboardPageTest, OnlyAClickOutsideClosesAnEditorAlsoLeftOfTheMainScreen)
