@@ -1,4 +1,6 @@
-// The plain types in which the host and its components talk about windows, colours and fonts.
+// The plain types in which the host and its components talk about windows, colours and fonts. Public
+// headers include it as "platform/Types.h", so the folder that holds platform/ goes on the include path
+// beside include/.
 #pragma once
 
 #include <cstdint>

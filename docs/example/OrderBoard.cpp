@@ -1,6 +1,7 @@
 #include "OrderBoard.h"
 
 #include "ZelvoUtility/JsonHelpers.h"
+#include "ZelvoUtility/Text.h"
 
 using namespace Zelvo;
 using namespace Zelvo::Interface;
@@ -15,7 +16,9 @@ std::string OrderBoard::DescribeDefaults() const
 {
     OrderAutoParams params;
     m_config->GetCancelOrderParam(L"期货", params);
-    return "offset " + std::to_string(m_config->GetBoardPriceOffset(L"期货")) + ", cancel after " +
+    const bool reopen = m_config->GetResetOpenAfterClose(L"期货");
+    return "in " + Utility::ToUtf8(m_config->GetOrderSectionName(L"期货")) +
+           ", back to opening after a close: " + (reopen ? "yes" : "no") + ", and cancel after " +
            params["CancelOrder"]["TimeOut"].asString() + " ms";
 }
 

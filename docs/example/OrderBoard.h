@@ -10,6 +10,7 @@ class OrderBoard {
 public:
     explicit OrderBoard(Zelvo::Interface::PlatformI& platform);
 
+    // Settings of futures, as the user has them, else as the installation ships them.
     std::string DescribeDefaults() const;
     bool MaySend(const Zelvo::Interface::AccountContext& account, const Zelvo::Interface::HostOrderRecord& order,
                  HWND window) const;

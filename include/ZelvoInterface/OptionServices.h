@@ -51,7 +51,10 @@ public:
 
     // Only good for handing to GetUserPath.
     virtual Json::Value GetCurrentUser(const Json::Value& scope) = 0;
-    // The user's folder, without a separator at its end.
+    // The user's folder, without a separator at its end. The trade-parameter service reads
+    // <folder>/TradeCfg/TradeOptions.json when it starts and writes it at every save, making the folders
+    // that are missing. When the path is empty or TradeCfg cannot be made there, it saves to
+    // Cfg/TradeCfg/TradeOptions.json in the folder above the executable's, and never reads that copy.
     virtual std::wstring GetUserPath(const Json::Value& user, const Json::Value& scope) = 0;
 };
 

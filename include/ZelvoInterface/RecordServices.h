@@ -14,8 +14,9 @@ enum LogType : int {
     kLogOrder = 14,
 };
 
-// The trade-parameter service reports a failed save with its lock held, so an operation must not wait for
-// another thread that uses that service.
+// The trade-parameter plug-in writes kLogSettings records about its document and the settings window, and
+// kLogOrder records of the pre-send check; docs/embedding.md lists them. It reports a failed save with the
+// service's lock held, so an operation must not wait for another thread that uses that service.
 class LogServiceI : public virtual ServiceInterfaceI {
 public:
     static constexpr wchar_t kName[] = L"Zelvo.Platform.Service.Log";

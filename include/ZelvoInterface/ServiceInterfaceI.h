@@ -7,6 +7,8 @@
 
 namespace Zelvo::Interface {
 
+// Texts are wide in a std::wstring and in a StringMap. Inside a Json::Value, member names and texts are
+// UTF-8 (Utility::JsonString and JsonGetString convert).
 using StringMap = std::map<std::wstring, std::wstring>;
 
 // What every service has. Each service interface gives the name it is registered under as kName, and

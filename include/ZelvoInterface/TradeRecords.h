@@ -8,7 +8,8 @@ namespace Zelvo::Interface {
 // The trading account that is logged in: an object with "EAccountID", or null when there is none.
 using AccountContext = Json::Value;
 
-// {"ExchangeCode", "ContractCode"}, or the same as {"54", "63"}.
+// {"ExchangeCode", "ContractCode"}, or the same as {"54", "63"}. Each operation that takes one says which
+// form it is given.
 using ContractKey = Json::Value;
 
 // What goes with an order: "NeedConfirm", "EnableStepPrice" with "AddStepPrice", and the records

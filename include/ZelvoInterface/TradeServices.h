@@ -31,7 +31,10 @@ public:
     // `contract` is in the form {"54", "63"}.
     virtual void AddToWatchList(const AccountContext& context, const ContractKey& contract) = 0;
 
-    // Small texts that outlive the process. `buffer` is always terminated.
+    // Small texts that outlive the process. `buffer` is always terminated. `store` and `mode` are the host's
+    // own numbers: the trade-parameter service always passes store 4 and, to write, mode 2. It keeps the UTC
+    // day (as 20270305) of each option warning in section "ContractVirtualTip" under "<contract code>|<kind>"
+    // (its own kinds are "虚值度", "溢价率" and "到期提醒"), and reads it with a buffer of 260.
     virtual void ReadProfileString(const std::wstring& section, const std::wstring& key, const std::wstring& fallback,
                                    wchar_t* buffer, int bufferSize, int store, const AccountContext& context) = 0;
     virtual void WriteProfileString(const std::wstring& section, const std::wstring& key, const std::wstring& value,
@@ -53,6 +56,9 @@ class ZVTContractI : public virtual ServiceInterfaceI {
 public:
     static constexpr wchar_t kName[] = L"Zelvo.Platform.Service.ZVTContract";
 
+    // The trade-parameter service passes {"ExchangeCode", "ContractCode"} to GetContractData and
+    // IsCloseTodaySeparate. IsArbitrageContract and IsStandardArbitrage get the key as its caller gave it to
+    // ZVTConfigI::GetDefaultOrderVolume or IsNonStandardArbitrageContract, so they take either form.
     virtual ContractData GetContractData(const AccountContext& context, const ContractKey& contract) = 0;
     // With the tags "54", "63" and "245"; null when there is no such contract.
     virtual HostOrderRecord FindContract(const AccountContext& context, const std::wstring& code) = 0;

@@ -16,7 +16,12 @@ namespace Zelvo::Interface {
 // a new one goes at the end.
 //
 // - Any thread may call, except where a comment says otherwise. A message box appears on the
-//   user-interface thread while the caller waits; with no screen to show it on, the answer is a refusal.
+//   user-interface thread, that of the QApplication, while the caller waits.
+// - Without a QApplication, with no screen, or once the application has quit, no window appears: every box
+//   answers as refused, so a check that has to ask answers false, and the settings window is not shown.
+// - The settings window and the boxes are top-level widgets without a Qt parent, application-modal and
+//   centred over their owner when it is visible: the window whose handle the call passes, for the settings
+//   window the host's main window.
 // - A `market` is one of 期货, 证券, 黄金, 外盘, 个股期权 and 套利.
 // - A setting is looked for in the user's document, then in the host's private options, then in the
 //   installation's defaults. A value of the wrong kind counts as missing. The value in [brackets] is the
@@ -69,7 +74,8 @@ public:
     // A copy of the user's document.
     virtual Json::Value GetAllOptions() = 0;
 
-    // Runs the settings window until the user leaves it. Only on the user-interface thread.
+    // Runs the settings window until the user leaves it, over UIFrameI::GetMainWnd or, when that is 0, the
+    // window posted as kMsgMainWindow. Only on the user-interface thread.
     virtual void ShowConfigDialog() = 0;
 
     // Call after sending an order: has the host turn to `functionItem` if the user wants to see today's orders.
@@ -95,7 +101,8 @@ public:
     virtual bool GetSyncQuoteContract() = 0;
     // The section of the market's order settings; empty when it has none.
     virtual std::wstring GetOrderSectionName(const std::wstring& market) = 0;
-    // Call after buying: adds the contract to the watch list if the user wants that.
+    // Call after buying: adds the contract to the watch list if the user wants that. `contract` may have
+    // either form; ZVTEngineI::AddToWatchList gets {"54", "63"}.
     virtual void AddToWatchListAfterBuy(const AccountContext& context, const ContractKey& contract) = 0;
     // Whether today's orders are shown after one is sent [false].
     virtual bool GetShowTodayOrdersAfterSend(const std::wstring& market) = 0;
@@ -129,7 +136,7 @@ public:
     virtual bool GetCostNotCoveredRemind(const std::wstring& market) = 0;
 
     // The lots to open [1] or to close [0] for the contract's product (or, for a standard arbitrage
-    // contract, its exchange), from the user's document alone.
+    // contract, its exchange), from the user's document alone. `contract` may have either form.
     virtual int GetDefaultOrderVolume(const std::wstring& market, const ContractKey& contract, bool open) = 0;
     // The default hedge flag, as a text of one character ["1"].
     virtual std::wstring GetHedgeType(const std::wstring& market) = 0;
@@ -232,7 +239,7 @@ public:
     virtual bool CheckArbitrageFunctionAllowed(int) = 0;
     // Whether drawing-line orders use the default lots [false].
     virtual bool GetDrawingOrderDefaultVolume() = 0;
-    // Whether the contract is an arbitrage contract that its exchange does not list as one.
+    // Whether the contract, in either form, is an arbitrage contract that its exchange does not list as one.
     virtual bool IsNonStandardArbitrageContract(const ContractKey& contract) = 0;
     // Whether the confirmation appears at the order button [false].
     virtual bool GetConfirmFollowsOrderButton() = 0;
