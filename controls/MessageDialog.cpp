@@ -29,6 +29,7 @@ constexpr int kNarrowestText = 220;
 constexpr int kWidestText = 620;
 constexpr int kTallestText = 360;
 constexpr QSize kButtonSize = {84, 26};
+constexpr int kTabStop = 4;  // in average characters of the box's font
 
 constexpr unsigned kIconBits = 0xF0;
 
@@ -78,6 +79,21 @@ void Fill(QTextDocument& document, const MessageBoxRequest& request)
     // Empty lines set a text off from what follows it. At the very end they would only be a gap.
     while (!cursor.atStart() && cursor.atBlockStart())
         cursor.deletePreviousChar();
+}
+
+// Tabs that start a line take it to their tab stop, and the lines that it wraps onto start there too.
+void IndentByLeadingTabs(QTextDocument& document, qreal tabStop)
+{
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QString text = block.text();
+        const auto tabs = std::find_if(text.begin(), text.end(), [](QChar c) { return c != u'\t'; }) - text.begin();
+        if (tabs == 0)
+            continue;
+        QTextBlockFormat hanging;
+        hanging.setLeftMargin(static_cast<qreal>(tabs) * tabStop);
+        hanging.setTextIndent(-hanging.leftMargin());
+        QTextCursor(block).mergeBlockFormat(hanging);
+    }
 }
 
 }  // namespace
@@ -138,9 +154,10 @@ QRect MessageDialog::AddText(const MessageBoxRequest& request, const QPoint& cor
     document.setDocumentMargin(0);
     QTextOption layout;
     layout.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTabStopDistance(0.1);  // tabs at the start of a line would only push it out of the box
+    layout.setTabStopDistance(kTabStop * fontMetrics().averageCharWidth());
     document.setDefaultTextOption(layout);
     Fill(document, request);
+    IndentByLeadingTabs(document, layout.tabStopDistance());
 
     const QSize room = screen()->availableSize() * 2 / 3;
     document.setTextWidth(std::min(ScaleXValue(kWidestText), room.width()));

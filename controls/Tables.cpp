@@ -1,5 +1,7 @@
 #include "controls/Tables.h"
 
+#include <algorithm>
+
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPainter>
@@ -94,12 +96,18 @@ void CZvTable2::AddColumn(std::wstring_view title, int width)
     setColumnCount(column + 1);
     setHorizontalHeaderItem(column, new QTableWidgetItem(ToQString(title)));
     setColumnWidth(column, width);
+    m_addedWidths.push_back(width);
 }
 
 void CZvTable2::WidenColumnFor(int column, const QString& text)
 {
-    if (const int needed = fontMetrics().horizontalAdvance(text) + ScaleXValue(10); needed > columnWidth(column))
+    if (const int needed = WidthFor(text); needed > columnWidth(column))
         setColumnWidth(column, needed);
+}
+
+int CZvTable2::WidthFor(const QString& text) const
+{
+    return fontMetrics().horizontalAdvance(text) + ScaleXValue(10);
 }
 
 void CZvTable2::SetItemHeight(int height)
@@ -150,10 +158,36 @@ void CStyleListCtrl2::SetSpecialRow(const std::set<int>& rows)
 
 void CStyleListCtrl2::FitColumns()
 {
+    m_neededWidths.assign(columnCount(), 0);
     for (int column = 0; column < columnCount(); ++column) {
+        m_neededWidths[column] = AddedWidth(column);
         for (int row = 0; row < rowCount(); ++row)
-            WidenColumnFor(column, item(row, column)->text());
+            m_neededWidths[column] = std::max(m_neededWidths[column], WidthFor(item(row, column)->text()));
     }
+    ShareWidth();
+}
+
+void CStyleListCtrl2::ShareWidth()
+{
+    std::vector<int> widths = m_neededWidths;
+    int spare = viewport()->width();
+    for (const int width : widths)
+        spare -= width;
+    // The first columns give back first, down to the width that they were added with.
+    for (int column = 0; column < std::ssize(widths) && spare < 0; ++column) {
+        const int given = std::min(-spare, widths[column] - AddedWidth(column));
+        widths[column] -= given;
+        spare += given;
+    }
+    for (int column = 0; column < std::ssize(widths); ++column)
+        setColumnWidth(column, widths[column]);
+}
+
+void CStyleListCtrl2::resizeEvent(QResizeEvent* event)
+{
+    CZvTable2::resizeEvent(event);
+    if (event->size().width() != event->oldSize().width())
+        ShareWidth();
 }
 
 CZvOwnerDrawList2::CZvOwnerDrawList2(int id, QWidget* parent, DrawCell drawCell) : CZvTable2(id, parent)

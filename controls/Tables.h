@@ -39,11 +39,18 @@ public:
     void AddColumn(std::wstring_view title, int width);
     // Only if it is too narrow for the text.
     void WidenColumnFor(int column, const QString& text);
+    // What a column needs to show the text whole.
+    int WidthFor(const QString& text) const;
+    // What the column was added with.
+    int AddedWidth(int column) const { return m_addedWidths.at(column); }
     void SetItemHeight(int height);
 
     // -1 is none.
     int GetCurSel() const;
     void SetCurSel(int row);
+
+private:
+    std::vector<int> m_addedWidths;
 };
 
 // A table of texts.
@@ -56,11 +63,19 @@ public:
     void SetRow(int row, const std::vector<std::wstring>& texts);
     // Makes these rows stand out, and no others.
     void SetSpecialRow(const std::set<int>& rows);
-    // Widens the columns that are too narrow for their cells.
+    // Gives each column the width that it was added with, or more where its cells need it, as far as the
+    // others leave room for: every column stays in view, and a text that does not fit is cut short.
     void FitColumns();
 
+protected:
+    // Also when the scroll bar comes or goes.
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    void ShareWidth();
+
     std::map<int, Qt::Alignment> m_alignments;
+    std::vector<int> m_neededWidths;  // by the cells when they were last fitted
 };
 
 // A table whose cells its parent draws and edits. It sends the parent WM_GRID_CELL_CLICKED after a click

@@ -1,8 +1,12 @@
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStyleOptionComboBox>
+#include <QTabBar>
+#include <QTableWidget>
 
 #include "component/ThisComponent.h"
 #include "controls/Dialog.h"
@@ -96,4 +100,33 @@ TEST_F(LayoutTest, TheSplitPageIsTidyInTheWordingOfEachMarket)
         page.show();
         ExpectTidy(page);
     }
+}
+
+TEST_F(LayoutTest, ALongProductNameLeavesEveryColumnOnTheDefaultValuesPages)
+{
+    const char* name = "超长名称品种甲乙丙丁戊己庚辛壬癸子丑寅卯辰巳午未申酉戌亥天地人";
+    ASSERT_EQ(QString::fromUtf8(name).size(), 31);
+    m_scenario["products"].append(J(R"({"code": "long", "exchange": "INE", "decimals": 0, "contracts": ["long1"]})"));
+    Start(std::string(R"({"期货交易常用参数设置": {"rb": {"合约类别": "螺纹钢"}, "long": {"合约类别": ")") + name +
+          R"("}}})");
+    Open(8, 8, [name](Ui ui) {
+        for (const char* page : {"期货/常用参数", "期货/自动止损止盈"}) {
+            SCOPED_TRACE(page);
+            ui.GoTo(page);
+            auto& tabs = ui.Get<QTabBar>(Ids::Defaults::IDC_TABS);
+            const auto& list = ui.Get<QTableWidget>(Ids::Defaults::IDC_LIST);
+            const auto show = [&tabs](int tab) {
+                QTest::mouseClick(&tabs, Qt::LeftButton, {}, tabs.tabRect(tab).center());
+                QApplication::processEvents();
+            };
+            show(0);
+            const int usual = list.columnWidth(0);
+            show(4);
+            EXPECT_EQ(list.item(0, 0)->text().toStdString(), name);
+            EXPECT_LE(list.horizontalHeader()->length(), list.viewport()->width());
+            EXPECT_GE(list.columnWidth(0), usual);
+            show(0);
+            EXPECT_EQ(list.columnWidth(0), usual);
+        }
+    });
 }

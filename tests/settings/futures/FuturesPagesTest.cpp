@@ -1,3 +1,7 @@
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QtMath>
+
 #include "res/Ids.h"
 #include "support/Ui.h"
 
@@ -83,6 +87,39 @@ TEST_F(FuturesPagesTest, TurningToAutomaticConversionIsExplained)
     const Texts notices = m_boxes.TakeTexts();
     ASSERT_EQ(notices.size(), 2U);
     EXPECT_TRUE(notices[0].starts_with("非交易时间段下单自动转为云开盘触发单功能提示：\n1、"));
+}
+
+// Each line after the first starts with six tabs; the lines that it wraps onto keep its indent.
+TEST_F(FuturesPagesTest, TheConversionNoticeIndentsTheLinesThatItsTabsIndent)
+{
+    Start();
+    Boxes::LetThrough();
+    Open(8, 1, [](Ui ui) {
+        InDialog([&] { ui.Choose(Ids::FutureOrder::IDC_OUTSIDE_HOURS, "自动转为云开盘触发单"); },
+                 [](Ui notice) {
+                     const auto& view = *notice.Window().findChild<QTextEdit*>();
+                     const auto left = [&view](int position) {
+                         QTextCursor at(view.document());
+                         at.setPosition(position);
+                         return view.cursorRect(at).left();
+                     };
+                     const auto start = [&view](const char* number) {
+                         return view.document()->find(QString::fromUtf8(number)).selectionStart();
+                     };
+                     const int first = left(start("1、"));
+                     const int indented = left(start("2、"));
+                     EXPECT_GE(indented - first, 6 * view.fontMetrics().averageCharWidth());
+                     for (const char* number : {"2、", "3、", "4、"}) {
+                         SCOPED_TRACE(number);
+                         EXPECT_EQ(left(start(number)), indented);
+                         const QTextBlock line = view.document()->findBlock(start(number));
+                         ASSERT_GT(line.layout()->lineCount(), 1);
+                         for (int i = 1; i < line.layout()->lineCount(); ++i)
+                             EXPECT_EQ(left(line.position() + line.layout()->lineAt(i).textStart()), indented);
+                     }
+                     EXPECT_LE(qCeil(view.document()->idealWidth()), view.viewport()->width());
+                 });
+    });
 }
 
 TEST_F(FuturesPagesTest, TheRestrictedVariantLeavesOutWhatItHides)
