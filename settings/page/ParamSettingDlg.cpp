@@ -32,7 +32,9 @@ const Json::Value* ParamSettingDlg::LoadedSection(const std::wstring& name) cons
 Json::Value ParamSettingDlg::OverStored(const std::wstring& name, const Json::Value& section) const
 {
     const Json::Value* loaded = LoadedSection(name);
-    Json::Value stored = loaded && loaded->isObject() && section.isObject() ? ReadSection(name) : Json::Value();
+    if (!loaded || !loaded->isObject() || !section.isObject())
+        return section;
+    Json::Value stored = ReadSection(name);
     if (!stored.isObject())
         return section;
     for (auto member = section.begin(); member != section.end(); ++member) {
