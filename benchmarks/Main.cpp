@@ -1,5 +1,7 @@
-// Measures each pair in one run, in shuffled turns, and ends with the ratios of their medians. It takes Google
-// Benchmark's options; --benchmark_min_time=0.01 --benchmark_repetitions=1 makes it brief.
+// Each benchmark times in turns the things that it compares (Turns.h), and their repetitions are shuffled. It
+// ends with the median ratio of each pair beside its bound. Its status is 1 when a figure is missing, and 3 when a
+// ratio is over its bound. It takes Google Benchmark's options (--benchmark_min_time=0.01 --benchmark_repetitions=1
+// makes it brief); a run given any is not judged against the bounds.
 #include <algorithm>
 #include <clocale>
 #include <iostream>
@@ -16,16 +18,25 @@ namespace {
 
 constexpr char kMemoryOption[] = "--peak-memory";
 
+// Each is the median over the repetitions of one figure to another that was measured with it, and is to stay
+// within its bound.
 constexpr struct {
     const char* name;
     const char* measured;
     const char* against;
+    double bound;
 } kRatios[] = {
-    {"read_vs_qsettings", "Read", "ReadQSettings"}, {"read_vs_floor", "Read", "ReadFloor"},
-    {"query_vs_floor", "Query", "QueryFloor"},      {"presend_vs_floor", "PreSend", "QueryFloor"},
-    {"save_vs_qsettings", "Save", "SaveQSettings"}, {"save_vs_floor", "Save", "SaveFloor"},
-    {"open_vs_plain", "Open", "OpenPlain"},         {"products_growth", "LoadProducts1000", "LoadProducts100"},
-    {"memory_vs_plain", "Memory", "MemoryPlain"},
+    {"read_vs_qsettings", "Read", "ReadQSettings", 1.0},
+    {"read_vs_floor", "Read", "ReadFloor", 1.3},
+    {"read_vs_bare_floor", "Read", "ReadBareFloor", 2.5},
+    {"query_vs_floor", "Query", "QueryFloor", 2.0},
+    {"presend_vs_floor", "PreSend", "QueryFloor", 8.0},
+    {"save_vs_qsettings", "Save", "SaveQSettings", 0.5},
+    {"save_vs_floor", "Save", "SaveFloor", 2.0},
+    {"open_vs_plain", "Open", "OpenPlain", 2.0},
+    {"products_growth", "LoadProducts1000", "LoadProducts100", 15},
+    {"products_growth_10k", "LoadProducts10000", "LoadProducts1000", 15},
+    {"memory_vs_plain", "Memory", "MemoryPlain", 1.3},
 };
 
 class Collector : public benchmark::ConsoleReporter {
@@ -35,22 +46,33 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                figures[run.run_name.function_name + run.run_name.args].push_back(run.GetAdjustedRealTime());
+            // Each benchmark reports the figures that it compares as its counters.
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
+                std::map<std::string, double>& figures = measurements.emplace_back();
+                for (const auto& [name, counter] : run.counters)
+                    figures[name] = counter.value;
+            }
             if (run.aggregate_name == "median" || run.repetitions == 1 || run.error_occurred)
                 ConsoleReporter::ReportRuns({run});
         }
     }
 
-    // 0 for what was not measured.
-    double Median(const std::string& name)
+    // Of the runs that measured both. 0 when none did.
+    double MedianRatio(const std::string& measured, const std::string& against) const
     {
-        std::vector<double>& values = figures[name];
-        std::ranges::sort(values);
-        return values.empty() ? 0 : values[values.size() / 2];
+        std::vector<double> ratios;
+        for (const auto& figures : measurements) {
+            const auto top = figures.find(measured);
+            const auto bottom = figures.find(against);
+            if (top != figures.end() && bottom != figures.end() && bottom->second > 0)
+                ratios.push_back(top->second / bottom->second);
+        }
+        std::ranges::sort(ratios);
+        return ratios.empty() ? 0 : ratios[ratios.size() / 2];
     }
 
-    std::map<std::string, std::vector<double>> figures;
+    // The figures of each run, by their names.
+    std::vector<std::map<std::string, double>> measurements;
 };
 
 double PeakMemoryOf(const QString& program, const QStringList& arguments)
@@ -88,17 +110,25 @@ int main(int count, char** arguments)
     Collector collector;
     benchmark::RunSpecifiedBenchmarks(&collector);
     const QString self = QApplication::applicationFilePath();
-    collector.figures["Memory"] = {PeakMemoryOf(self, {kMemoryOption})};
-    collector.figures["MemoryPlain"] = {PeakMemoryOf(self + "-plain", {})};
+    collector.measurements.push_back(
+        {{"Memory", PeakMemoryOf(self, {kMemoryOption})}, {"MemoryPlain", PeakMemoryOf(self + "-plain", {})}});
 
+    const bool judged = count == 1;
     int status = 0;
+    std::printf("%-20s %8s %6s\n", "ratio", "measured", "bound");
     for (const auto& ratio : kRatios) {
-        const double measured = collector.Median(ratio.measured);
-        const double against = collector.Median(ratio.against);
-        if (measured > 0 && against > 0)
-            std::printf("%s %.2f\n", ratio.name, measured / against);
-        else
+        const double value = collector.MedianRatio(ratio.measured, ratio.against);
+        if (value <= 0) {
+            std::printf("%-20s %8s %6.1f  not measured\n", ratio.name, "-", ratio.bound);
             status = 1;
+            continue;
+        }
+        const bool within = value <= ratio.bound;
+        std::printf("%-20s %8.2f %6.1f  %s\n", ratio.name, value, ratio.bound, within ? "within" : "OVER");
+        if (!within && judged && status == 0)
+            status = 3;
     }
+    if (!judged)
+        std::printf("Not judged: the run was given options.\n");
     return status;
 }

@@ -1,11 +1,13 @@
 #include <fcntl.h>
 #include <mutex>
 #include <unistd.h>
+#include <unordered_map>
 
 #include <QSettings>
 #include <benchmark/benchmark.h>
 
 #include "Installation.h"
+#include "Turns.h"
 #include "ZelvoInterface/RecordServices.h"
 #include "ZelvoUtility/Text.h"
 #include "host/Services.h"
@@ -68,14 +70,26 @@ int ReadBare(const Json::Value& document, const Setting& setting)
         ->asInt();
 }
 
-template <class Read>
-void ReadInTurn(benchmark::State& state, const Json::Value& document, Read read)
+// The same with the standard hash map, under the wide names that the service is asked by.
+using BareDocument = std::unordered_map<std::wstring, std::unordered_map<std::wstring, int>>;
+
+int ReadBare(const BareDocument& document, const Setting& setting)
 {
-    const std::vector<Setting> settings = IntegerSettings(document);
-    while (state.KeepRunningBatch(std::ssize(settings))) {
-        for (const Setting& setting : settings)
-            DoNotOptimize(read(setting));
-    }
+    static std::mutex mutex;
+    const std::lock_guard lock(mutex);
+    return document.find(setting.wideSection)->second.find(setting.wideKey)->second;
+}
+
+// Reads each of the settings in turn. It is asked for a whole number of rounds of them.
+template <class Read>
+Timed EachSetting(const std::vector<Setting>& settings, Read read)
+{
+    return [&settings, read](std::int64_t count) {
+        return Clocked(count / std::ssize(settings), [&] {
+            for (const Setting& setting : settings)
+                DoNotOptimize(read(setting));
+        });
+    };
 }
 
 class DiscardingLog : public Zelvo::Host::Service<LogServiceI> {
@@ -90,99 +104,81 @@ public:
 void Read(benchmark::State& state)
 {
     const Installation installed;
-    ReadInTurn(state, ShippedDefaults(), [&config = *installed.config](const Setting& setting) {
-        int value = 0;
-        config.GetSectionInt(setting.wideSection, setting.wideKey, value, true);
-        return value;
-    });
-}
-BENCHMARK(Read);
-
-void ReadFloor(benchmark::State& state)
-{
-    const Installation installed;
+    const Json::Value defaults = ShippedDefaults();
+    const std::vector<Setting> settings = IntegerSettings(defaults);
     const Json::Value document = installed.config->GetAllOptions();
-    ReadInTurn(state, document, [&](const Setting& setting) { return ReadBare(document, setting); });
-}
-BENCHMARK(ReadFloor);
-
-void ReadQSettings(benchmark::State& state)
-{
-    const Sandbox sandbox;
-    QSettings store("settings.ini", QSettings::IniFormat);
-    CopyInto(store, ShippedDefaults(), {});
+    BareDocument bare;
+    for (const Setting& setting : settings)
+        bare[setting.wideSection][setting.wideKey] = defaults[setting.section][setting.key].asInt();
+    QSettings store(QString::fromStdString((installed.sandbox / "settings.ini").string()), QSettings::IniFormat);
+    CopyInto(store, defaults, {});
     store.sync();
-    ReadInTurn(state, ShippedDefaults(), [&](const Setting& setting) { return store.value(setting.path).toInt(); });
-}
-BENCHMARK(ReadQSettings);
 
+    TimeInTurns(
+        state, 20 * std::ssize(settings),
+        {{"Read", EachSetting(settings,
+                              [&config = *installed.config](const Setting& setting) {
+                                  int value = 0;
+                                  config.GetSectionInt(setting.wideSection, setting.wideKey, value, true);
+                                  return value;
+                              })},
+         {"ReadFloor", EachSetting(settings, [&](const Setting& setting) { return ReadBare(document, setting); })},
+         {"ReadBareFloor", EachSetting(settings, [&](const Setting& setting) { return ReadBare(bare, setting); })},
+         {"ReadQSettings",
+          EachSetting(settings, [&](const Setting& setting) { return store.value(setting.path).toInt(); })}});
+}
+BENCHMARK(Read)->UseManualTime();
+
+// The pre-send check is given a log that drops what it is told: the stand-in host's log would cost some 40 times
+// what the check itself does.
 void Query(benchmark::State& state)
-{
-    const Installation installed;
-    const std::wstring market = L"期货";
-    while (state.KeepRunning())
-        DoNotOptimize(installed.config->GetBoardPriceOffset(market));
-}
-BENCHMARK(Query);
-
-void QueryFloor(benchmark::State& state)
-{
-    const Installation installed;
-    const Json::Value document = installed.config->GetAllOptions();
-    while (state.KeepRunning())
-        DoNotOptimize(ReadBare(document, kBoardOffset));
-}
-BENCHMARK(QueryFloor);
-
-void PreSend(benchmark::State& state)
 {
     const Installation installed;
     installed.host.GetManager()->RegisterService(new DiscardingLog);
     installed.config->SetSectionValue(L"期货下单设置", L"下单无需确认", true);
+    const Json::Value document = installed.config->GetAllOptions();
     const std::wstring market = L"期货";
     const Json::Value context = J(R"({"EAccountID": "demo-futures"})");
     const Json::Value order = J(R"({"54": "SHFE", "63": "rb2705", "112": "0", "117": "0", "129": "3215", "130": "2"})");
     const Json::Value params = J(R"({"NeedConfirm": false, "CancelOrder": {"TimeOut": 5000}})");
-    while (state.KeepRunning()) {
-        if (!installed.config->InsertOrderFrontConfigWork(market, context, order, params, 0, false))
-            state.SkipWithError("the order was refused");
-    }
+
+    TimeInTurns(state, 1000,
+                {{"Query", Calls([&] { DoNotOptimize(installed.config->GetBoardPriceOffset(market)); })},
+                 {"QueryFloor", Calls([&] { DoNotOptimize(ReadBare(document, kBoardOffset)); })},
+                 {"PreSend", Calls([&] {
+                      if (!installed.config->InsertOrderFrontConfigWork(market, context, order, params, 0, false))
+                          state.SkipWithError("the order was refused");
+                  })}});
 }
-BENCHMARK(PreSend);
+BENCHMARK(Query)->UseManualTime();
 
 void Save(benchmark::State& state)
 {
     const Installation installed;
-    for (int value = 0; state.KeepRunning(); ++value) {
-        if (!installed.config->SetSectionValue(kBoardOffset.wideSection, kBoardOffset.wideKey, value))
-            state.SkipWithError("the setting was not saved");
-    }
-}
-BENCHMARK(Save)->UseRealTime();
-
-void SaveQSettings(benchmark::State& state)
-{
-    const Sandbox sandbox;
-    QSettings store("settings.ini", QSettings::IniFormat);
+    QSettings store(QString::fromStdString((installed.sandbox / "settings.ini").string()), QSettings::IniFormat);
     CopyInto(store, ShippedDefaults(), {});
-    for (int value = 0; state.KeepRunning(); ++value) {
-        store.setValue(kBoardOffset.path, value);
-        store.sync();
-    }
-}
-BENCHMARK(SaveQSettings)->UseRealTime();
-
-void SaveFloor(benchmark::State& state)
-{
-    const Sandbox sandbox;
     const std::string bytes = JsonToStyledBytes(ShippedDefaults());
-    while (state.KeepRunning()) {
-        const Zelvo::Platform::FileDescriptor file(open("next", O_WRONLY | O_CREAT | O_TRUNC, S_IRUSR | S_IWUSR));
-        if (write(file.Get(), bytes.data(), bytes.size()) != std::ssize(bytes) || fsync(file.Get()) != 0 ||
-            rename("next", "file") != 0)
-            state.SkipWithError("the file was not written");
-    }
+    const std::string next = (installed.sandbox / "next").string();
+    const std::string file = (installed.sandbox / "file").string();
+    int value = 0;
+
+    TimeInTurns(state, 1,
+                {{"Save", Calls([&] {
+                      if (!installed.config->SetSectionValue(kBoardOffset.wideSection, kBoardOffset.wideKey, ++value))
+                          state.SkipWithError("the setting was not saved");
+                  })},
+                 {"SaveQSettings", Calls([&] {
+                      store.setValue(kBoardOffset.path, value);
+                      store.sync();
+                  })},
+                 {"SaveFloor", Calls([&] {
+                      const Zelvo::Platform::FileDescriptor written(
+                          open(next.c_str(), O_WRONLY | O_CREAT | O_TRUNC, S_IRUSR | S_IWUSR));
+                      if (write(written.Get(), bytes.data(), bytes.size()) != std::ssize(bytes) ||
+                          fsync(written.Get()) != 0 || rename(next.c_str(), file.c_str()) != 0)
+                          state.SkipWithError("the file was not written");
+                  })}});
 }
-BENCHMARK(SaveFloor)->UseRealTime();
+BENCHMARK(Save)->UseManualTime();
 
 }  // namespace
