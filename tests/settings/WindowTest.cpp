@@ -312,7 +312,7 @@ TEST_F(WindowTest, AWindowLeftOpenPutsBackNothingThatAnotherProcessSaved)
     };
     for (const auto& [close, ticked] : closings) {
         Start(JsonToStyledBytes(copy));
-        Open(8, 7, [&](Ui ui) {
+        Open(8, 7, [&, &close = close](Ui ui) {
             EXPECT_EQ(ui.Text(Cancel::IDC_SECONDS), "7");
             EXPECT_EQ(SetInAnotherProcess("期货交易自动撤单设置 自动撤单时间 42"), 0);
             close(ui);
