@@ -190,8 +190,13 @@ bool ZVTConfigInterface::Write(const Path& path, const Json::Value& value, bool 
     // Kept until a save has them on disk, so that they can go over what another process saves meanwhile.
     std::vector<std::string> names;
     std::ranges::transform(path, std::back_inserter(names), [](const std::wstring& name) { return ToUtf8(name); });
+    // A value set on its own is meant even where it is what this process holds already, as the file may
+    // hold another by now. Of an object, only the members that differ are changes: pages write whole sections.
     std::vector<SettingChange> changes;
-    FindChanges(stored, value, names, checkKind, changes);
+    if (value.isObject())
+        FindChanges(stored, value, names, checkKind, changes);
+    else
+        changes.push_back({names, value, stored ? std::optional(*stored) : std::nullopt, checkKind});
     const std::size_t firstChange = AddChanges(m_changes, std::move(changes));
 
     Json::Value* place = &userDocument;

@@ -142,6 +142,9 @@ TEST_F(DocumentTest, ASaveLaysItsOwnChangesOverWhatAnotherProcessSaved)
          R"({"LatestVersion": "2", "s": {"a": 5, "b": 2}, "t": 1})", true},
         {R"({"LatestVersion": "2", "s": {"a": 3, "b": 1}})", setA, R"({"LatestVersion": "2", "s": {"a": 5, "b": 1}})",
          true},
+        {R"({"LatestVersion": "2", "s": {"a": 3, "b": 1}})",
+         [](ZVTConfigI& config) { return config.SetSectionValue(L"s", L"a", 1); },
+         R"({"LatestVersion": "2", "s": {"a": 1, "b": 1}})", true},
         {R"({"LatestVersion": "2", "s": {"a": "x"}})",
          setA,
          R"({"LatestVersion": "2", "s": {"a": "x"}})",
@@ -191,7 +194,6 @@ TEST_F(DocumentTest, OnlyWhatTheFileLacksIsWritten)
     const auto before = stamp();
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     AllAnswers(Config(), L"期货", J(R"({"54": "SHFE", "63": "rb2705"})"));
-    EXPECT_TRUE(Config().SetSectionValue(L"s", L"a", 3));
     EXPECT_TRUE(Config().SetKeyValue(L"s", J(R"({"a": 3})")));
     Stop();
     EXPECT_EQ(stamp(), before);
