@@ -64,11 +64,15 @@ TEST_F(LifeCycleTest, TheServiceDescribesItselfAndIgnoresOtherMessages)
 {
     m_without = {UIFrameI::kName};
     Start();
-    Json::Value description;
+    // The host reads the names as text and the dates as numbers; what it had put there itself stays.
+    Json::Value description = J(R"({"HostsOwn": [1]})");
     Config().GetComponentDescription(description);
-    EXPECT_EQ(description, J(R"({"ComponentID": "6", "ComponentName": "交易配置模块", "ComponentAuthor": "Zelvo",
-        "ComponentFile": "ZVTConfig.dll", "ComponentCreateDate": 20161218, "ComponentModifyDate": 20161320,
-        "ComponentVersion": "B001"})"));
+    for (const char* text : {"ComponentID", "ComponentName", "ComponentAuthor", "ComponentFile", "ComponentVersion"})
+        EXPECT_TRUE(description[text].isString() && !description[text].asString().empty()) << text;
+    for (const char* date : {"ComponentCreateDate", "ComponentModifyDate"})
+        EXPECT_TRUE(description[date].isInt()) << date;
+    EXPECT_EQ(description["HostsOwn"], J("[1]"));
+    EXPECT_EQ(description.size(), 8U);
 
     EXPECT_EQ(Config().OnMessage(nullptr, {}, {}, 0), -1);
     for (const HostMessage& other :

@@ -1,5 +1,6 @@
 #include "ZelvoInterface/RecordServices.h"
 #include "ZelvoUtility/Exception.h"
+#include "ZelvoUtility/JsonText.h"
 #include "support/HostTest.h"
 
 namespace {
@@ -63,6 +64,68 @@ TEST_F(OrderCheckTest, WithTheShippedDefaultsNoMarketGoesUnconfirmed)
         Start(R"({"期货下单设置": {"下单无需确认": "yes"}})");
         for (const wchar_t* key : {L"下单无需确认", L"撤单无需确认", L"改单无需确认", L"全平无需确认"})
             EXPECT_FALSE(Config().GetOrderSettingBool(Context(), key)) << marketIndex << ' ' << ToUtf8(key);
+    }
+}
+
+TEST_F(OrderCheckTest, EachMarketIndexOfTheAccountReadsTheSettingsOfItsOwnMarket)
+{
+    // The engine's index, the market whose order settings it reads and the key by which the menu knows it.
+    const std::tuple<int, const char*, const char*> cases[] = {
+        {0, "证券下单设置", "Stock"},  {5, "证券下单设置", "Credit"},  {6, "个股期权交易下单设置", "Option"},
+        {7, "黄金下单设置", "Gold"},   {8, "期货下单设置", "Future"},  {9, "外盘下单设置", "Foreign"},
+        {3, "期货下单设置", "Future"}, {-1, "期货下单设置", "Future"},
+    };
+    const char* const sections[] = {"期货下单设置", "证券下单设置",         "黄金下单设置",
+                                    "外盘下单设置", "个股期权交易下单设置", "套利下单设置"};
+    for (const auto& [index, own, key] : cases) {
+        m_scenario["account"]["marketIndex"] = index;
+        Json::Value document;
+        for (const char* section : sections) {
+            document[section]["下单无需确认"] = std::string_view(section) == own;
+            document[section]["撤单无需确认"] = std::string_view(section) != own;
+            document[section]["发出委托后显示当日委托"] = true;
+        }
+        Start(JsonToStyledBytes(document));
+        EXPECT_TRUE(Config().GetOrderSettingBool(Context(), L"下单无需确认")) << index;
+        EXPECT_FALSE(Config().GetOrderSettingBool(Context(), L"撤单无需确认")) << index;
+        EXPECT_TRUE(Check(L"外盘", "{}", "{}", false)) << index;
+        EXPECT_EQ(m_boxes.Take().size(), 0U) << index;
+
+        TakeLog();
+        Config().NotifyMenuChangeAfterOrder(L"期货", 1, Context());
+        EXPECT_EQ(TakeLog()[0]["params"]["FuncType"], key) << index;
+    }
+
+    // With futures set to go unconfirmed, a margin-credit order is still held against the securities limits.
+    m_scenario["account"]["marketIndex"] = 5;
+    Start(
+        R"({"期货下单设置": {"下单无需确认": true}, "证券下单设置": {"下单无需确认": false, "单笔委托上限数量": 0}})");
+    EXPECT_FALSE(Check(L"证券", "{}", "{}", false));
+    EXPECT_EQ(m_boxes.TakeTexts(), Texts{"单笔委托数量超过上限（0万股），请检查参数设置!"});
+}
+
+TEST_F(OrderCheckTest, EachDirectionCodeMeetsThePriceLimitOfItsSide)
+{
+    // Above the buy limit and below the sell limit of 5% around the latest price of 10.
+    const std::string buyWarning = "您的买入价(11.00)大于最新价(10.00)的5%，请检查参数设置!";
+    const std::string sellWarning = "您的卖出价(9.00)小于最新价(10.00)的5%，请检查参数设置!";
+    const std::pair<const char*, int> directions[] = {
+        {"0", 'b'}, {"a", 'b'}, {"g", 'b'}, {"1", 's'}, {"b", 's'}, {"h", 's'}, {"c", 0}, {"d", 0},
+        {"e", 0},   {"f", 0},   {"i", 0},   {"j", 0},   {"", 0},    {"2", 0},   {"A", 0}, {"0b", 'b'},
+    };
+    Start(R"({"证券下单设置": {"买入价大于最新价百分比": 5, "卖出价低于最新价百分比": 5}})");
+    for (const auto& [direction, side] : directions) {
+        for (const char* price : {"11", "9"}) {
+            const std::string order = R"({"112": ")" + std::string(direction) + R"(", "129": ")" + price +
+                                      R"(", "138": "10", "63": "600000"})";
+            const bool warned =
+                (side == 'b' && price == std::string("11")) || (side == 's' && price == std::string("9"));
+            EXPECT_EQ(Check(L"证券", order), !warned) << direction << ' ' << price;
+            const Texts texts = m_boxes.TakeTexts();
+            ASSERT_EQ(texts.size(), 1U);
+            const std::string warning = !warned ? "" : side == 'b' ? buyWarning : sellWarning;
+            EXPECT_EQ(texts[0].starts_with("您的") ? texts[0] : "", warning) << direction << ' ' << price;
+        }
     }
 }
 

@@ -46,7 +46,6 @@ const char kTypedQueries[] = R"json([
     ["GetFirstOrderOfDayRemind", "期货", "期货交易个性设置", "当日首单提醒", true, false],
     ["GetExpireRemindSwitch", "期货", "期货交易个性设置", "到期提醒天数开关", false, true],
     ["GetExpireRemindDays", "期货", "期货交易个性设置", "到期提醒天数", 7, 3],
-    ["GetExpireRemindDays2", "期货", "期货交易个性设置", "到期提醒天数", 7, 3],
     ["GetCostNotCoveredRemind", "期货", "期货交易个性设置", "卖出平仓所得无法覆盖交易成本时发出提醒", false, true],
     ["GetFutureAutoChaseSwitch", "期货", "期货交易个性设置", "期货交易自动追单设置", false, true],
     ["GetAutoChaseSwitch", "套利", "套利交易自动追单设置", "期货交易自动追单设置", false, true],

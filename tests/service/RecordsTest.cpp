@@ -1,3 +1,4 @@
+#include "ZelvoUtility/JsonText.h"
 #include "support/HostTest.h"
 
 using RecordsTest = HostTest;
@@ -49,6 +50,29 @@ TEST_F(RecordsTest, AutomaticCancelIsWrittenOnlyForASceneThatIsOn)
     EXPECT_EQ(params, J(R"({"CancelOrder": {"Mine": 1, "TimeOut": 5000}})"));
     EXPECT_EQ(Config().GetAutoCancelSection(L"期货"), Saved()["期货交易自动撤单设置"]);
     EXPECT_TRUE(Config().GetAutoCancelSection(L"证券").isNull());
+}
+
+TEST_F(RecordsTest, EachMarketCancelsAutomaticallyOnlyByItsOwnSection)
+{
+    // Every name that a market could make of the section holds a scene that is on, with a delay of its own.
+    const std::pair<const wchar_t*, int> markets[] = {{L"期货", 1}, {L"个股期权", 2}, {L"套利", 3},  {L"证券", 0},
+                                                      {L"黄金", 0}, {L"外盘", 0},     {L"期货 ", 0}, {L"", 0}};
+    Json::Value document;
+    for (const auto& [market, seconds] : markets)
+        document[ToUtf8(market) + "交易自动撤单设置"] =
+            J(R"({"下单板下单": true, "快捷下单": false, "自动撤单时间": )" + std::to_string(seconds ? seconds : 9) +
+              "}");
+    Start(JsonToStyledBytes(document));
+    for (const auto& [market, seconds] : markets) {
+        for (const wchar_t* scene : {L"下单板下单", L"快捷下单", L"条件单"}) {
+            Json::Value params(Json::objectValue);
+            const bool cancels = seconds && scene == std::wstring(L"下单板下单");
+            EXPECT_EQ(Config().GetAutoCancelOrder(market, params, scene), cancels) << ToUtf8(market);
+            EXPECT_EQ(params, cancels ? J(R"({"CancelOrder": {"TimeOut": )" + std::to_string(seconds * 1000) + "}}")
+                                      : Json::Value(Json::objectValue))
+                << ToUtf8(market) << ' ' << ToUtf8(scene);
+        }
+    }
 }
 
 TEST_F(RecordsTest, AStopComesFromTheCallerOrElseFromTheProductsSide)

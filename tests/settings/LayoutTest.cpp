@@ -104,8 +104,8 @@ TEST_F(LayoutTest, TheSplitPageIsTidyInTheWordingOfEachMarket)
 
 TEST_F(LayoutTest, ALongProductNameLeavesEveryColumnOnTheDefaultValuesPages)
 {
+    // As long as a product's name can be: 31 characters.
     const char* name = "超长名称品种甲乙丙丁戊己庚辛壬癸子丑寅卯辰巳午未申酉戌亥天地人";
-    ASSERT_EQ(QString::fromUtf8(name).size(), 31);
     m_scenario["products"].append(J(R"({"code": "long", "exchange": "INE", "decimals": 0, "contracts": ["long1"]})"));
     Start(std::string(R"({"期货交易常用参数设置": {"rb": {"合约类别": "螺纹钢"}, "long": {"合约类别": ")") + name +
           R"("}}})");

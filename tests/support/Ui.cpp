@@ -1,10 +1,15 @@
 #include "support/Ui.h"
 
+#include <limits>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QStyleOptionViewItem>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -26,6 +31,54 @@ QPoint CellPoint(QAbstractItemView& view, int row, int column)
     view.scrollTo(index);
     return view.visualRect(index).center();
 }
+
+// A device that keeps the text drawn on it and nothing else.
+class TextRecorder : public QPaintDevice {
+public:
+    QPaintEngine* paintEngine() const override { return &m_engine; }
+    std::string Text() const { return m_engine.text.toStdString(); }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        constexpr int kSide = 2000;
+        constexpr int kDpi = 96;
+        switch (metric) {
+        case PdmWidth:
+        case PdmHeight: return kSide;
+        case PdmWidthMM:
+        case PdmHeightMM: return kSide * 254 / (kDpi * 10);
+        case PdmNumColors: return std::numeric_limits<int>::max();
+        case PdmDepth: return 32;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY: return kDpi;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return static_cast<int>(devicePixelRatioFScale());
+        default: return QPaintDevice::metric(metric);
+        }
+    }
+
+private:
+    class Engine : public QPaintEngine {
+    public:
+        Engine() : QPaintEngine(AllFeatures) {}
+
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState&) override {}
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        void drawPath(const QPainterPath&) override {}
+        void drawTextItem(const QPointF&, const QTextItem& item) override { text += item.text(); }
+        Type type() const override { return User; }
+
+        QString text;
+    };
+
+    mutable Engine m_engine;
+};
 
 }  // namespace
 
@@ -70,6 +123,19 @@ void Ui::Click(std::initializer_list<int> ids) const
 {
     for (const int id : ids)
         Click(id);
+}
+
+std::string Ui::DrawnText(int id, int row, int column) const
+{
+    const auto& view = Get<QAbstractItemView>(id);
+    QStyleOptionViewItem option;
+    option.initFrom(view.viewport());
+    option.font = view.font();
+    option.rect = view.visualRect(view.model()->index(row, column));
+    TextRecorder device;
+    QPainter painter(&device);
+    view.itemDelegate()->paint(&painter, option, view.model()->index(row, column));
+    return device.Text();
 }
 
 void Ui::ClickSpin(int id, bool up) const

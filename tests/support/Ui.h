@@ -33,6 +33,8 @@ public:
     bool HasFocus(int id) const { return m_window.focusWidget() == &Get(id); }
     // Of a drop-down list or a list box.
     Texts Entries(int id) const;
+    // What the cell shows when it is drawn, for a table whose cells are drawn by their owner.
+    std::string DrawnText(int id, int row, int column) const;
 
     void Click(int id) const;
     void Click(std::initializer_list<int> ids) const;

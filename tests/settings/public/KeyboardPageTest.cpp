@@ -2,6 +2,7 @@
 #include <QClipboard>
 #include <QWheelEvent>
 
+#include "controls/MessageBox.h"
 #include "res/Ids.h"
 #include "support/Ui.h"
 
@@ -11,6 +12,11 @@ using Ids::Step::IDC_VALUE;
 namespace {
 
 enum Column { kKey, kAction, kSide, kOpenClose };
+
+std::string Box(const char* caption, unsigned style, const char* text)
+{
+    return std::string(caption) + '|' + std::to_string(style) + '|' + text;
+}
 
 class KeyboardPageTest : public WindowTest {
 protected:
@@ -42,7 +48,7 @@ protected:
         Texts boxes;
         for (const MessageBoxRequest& box : m_boxes.Take()) {
             EXPECT_NE(box.parent, 0) << ToUtf8(box.text);
-            boxes.push_back(ToUtf8(box.caption) + '|' + std::to_string(box.style) + '|' + ToUtf8(box.text));
+            boxes.push_back(Box(ToUtf8(box.caption).c_str(), box.style, ToUtf8(box.text).c_str()));
         }
         return boxes;
     }
@@ -79,6 +85,45 @@ TEST_F(KeyboardPageTest, ARowIsAddedEditedInPlaceSavedAndAnnounced)
     EXPECT_EQ(announced->count, 1);
 }
 
+TEST_F(KeyboardPageTest, AnOpenCloseCellLeftWithoutAChoiceKeepsWhatItShowed)
+{
+    // 开平 '2' is none of the three choices; the cell shows it as 自动 and a list that selects nothing stores nothing.
+    StartWithRows(
+        R"([{"动作": 16, "开平": 51, "快捷键": 65}, {"动作": 15, "开平": 48, "买卖": 49}, {"动作": 16, "开平": 50},
+                      {"动作": 1, "开平": 49}])");
+    const auto drawn = [](Ui ui, int row) {
+        Texts cells;
+        for (const int column : {kKey, kAction, kSide, kOpenClose})
+            cells.push_back(ui.DrawnText(IDC_GRID, row, column));
+        return cells;
+    };
+    OpenAndSave(1003, 4, [&](Ui ui) {
+        ui.Click(IDC_ADD);
+        EXPECT_EQ(drawn(ui, 4), (Texts{" ", "", "", ""}));
+        ui.ClickCell(IDC_GRID, 4, kAction);
+        ui.Choose(IDC_CHOICES, "发出报单(无需确认)");
+
+        const std::tuple<int, const char*, const char*> rows[] = {{0, "自动", "发出报单(无需确认)"},
+                                                                  {1, "开仓", "发出报单(需确认)"},
+                                                                  {2, "", "发出报单(无需确认)"},
+                                                                  {4, "自动", "发出报单(无需确认)"}};
+        for (const auto& [row, selected, action] : rows) {
+            ui.ClickCell(IDC_GRID, row, kOpenClose);
+            EXPECT_EQ(ui.Text(IDC_CHOICES), selected) << row;
+            EXPECT_EQ(ui.Entries(IDC_CHOICES), (Texts{"自动", "开仓", "平仓"}));
+            ui.Click(IDC_NOTE_NET);
+            EXPECT_FALSE(ui.Has(IDC_CHOICES));
+        }
+        EXPECT_EQ(drawn(ui, 0), (Texts{" A", "发出报单(无需确认)", "买  ", "自动"}));
+        EXPECT_EQ(drawn(ui, 1), (Texts{" ", "发出报单(需确认)", "  卖", "开仓"}));
+        EXPECT_EQ(drawn(ui, 2), (Texts{" ", "发出报单(无需确认)", "买  ", "自动"}));
+        EXPECT_EQ(drawn(ui, 3), (Texts{" ", "激活合约", "", ""}));
+        EXPECT_EQ(drawn(ui, 4), (Texts{" ", "发出报单(无需确认)", "买  ", "自动"}));
+    });
+    EXPECT_EQ(SavedColumn("开平"), J("[51, 48, 50, 49, 51]"));
+    EXPECT_EQ(SavedColumn("买卖"), J("[0, 49, 0, 0, 48]"));
+}
+
 TEST_F(KeyboardPageTest, EachConflictHasItsMessageAndItsOutcome)
 {
     const struct {
@@ -87,9 +132,15 @@ TEST_F(KeyboardPageTest, EachConflictHasItsMessageAndItsOutcome)
         Texts boxes;
         int keyAfterwards;
     } cases[] = {
-        {Qt::Key_X, Qt::ControlModifier, {"提示|64|与开启/关闭键盘下单快捷键冲突，请重新设置！"}, 'B'},
-        {Qt::Key_A, {}, {"提示|0|快捷键重复!"}, 0},
-        {Qt::Key_U, Qt::ControlModifier, {"冲突提示|16|快捷键（Ctrl+U）已经存在，请重新设置！"}, 'B'},
+        {Qt::Key_X,
+         Qt::ControlModifier,
+         {Box("提示", MB_ICONINFORMATION, "与开启/关闭键盘下单快捷键冲突，请重新设置！")},
+         'B'},
+        {Qt::Key_A, {}, {Box("提示", MB_OK, "快捷键重复!")}, 0},
+        {Qt::Key_U,
+         Qt::ControlModifier,
+         {Box("冲突提示", MB_ICONERROR, "快捷键（Ctrl+U）已经存在，请重新设置！")},
+         'B'},
         {Qt::Key_B, {}, {}, 'B'},
         {Qt::Key_A, Qt::ControlModifier, {}, 'A'},
         {Qt::Key_Q, {}, {}, 'Q'},  // the keys of the other groups are not loaded
@@ -152,7 +203,8 @@ TEST_F(KeyboardPageTest, AQuantityActionAsksForItsStep)
         });
         EXPECT_EQ(SavedColumn("增减下单数量")[0], answer.second);
     }
-    EXPECT_EQ(TakeBoxes(), (Texts{"数量设置|0|不能输入大于500的数！", "数量设置|0|不能输入负数！"}));
+    EXPECT_EQ(TakeBoxes(),
+              (Texts{Box("数量设置", MB_OK, "不能输入大于500的数！"), Box("数量设置", MB_OK, "不能输入负数！")}));
 }
 
 TEST_F(KeyboardPageTest, OnlyAClickOutsideClosesAnEditorAlsoLeftOfTheMainScreen)
