@@ -16,8 +16,6 @@ CZVTConfigApp theApp;
 
 namespace {
 
-constexpr int kSettingsMenuCommand = 701;
-
 // For securities and margin credit. The window has no such group, and opens on its first page.
 constexpr int kSecuritiesGroup = 1001;
 
@@ -54,7 +52,7 @@ bool CZVTConfigApp::ShowSettingsDialogForMenu(const HostMessage& message, const 
 {
     wchar_t command[260];
     GetDelimitedField(message.command, command, 2, L'-');
-    if (StringToInt(command) != kSettingsMenuCommand)
+    if (StringToInt(command) != Zelvo::Interface::ZVTConfigI::kSettingsMenuCommand)
         return false;
 
     const HWND parent = GetUIFrameSvc()->GetMainWnd();

@@ -5,26 +5,14 @@
 // whatever the buttons are, and when there is no screen. Texts appear as they are, never as markup.
 #pragma once
 
-#include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include <json/value.h>
 
-#include "controls/Commands.h"
+#include "ZelvoControls/MessageBoxHook.h"
 #include "platform/Types.h"
-
-// One set of buttons, with at most one icon.
-inline constexpr unsigned MB_OK = 0x0;
-inline constexpr unsigned MB_OKCANCEL = 0x1;
-inline constexpr unsigned MB_YESNO = 0x4;
-inline constexpr unsigned MB_ICONERROR = 0x10;
-inline constexpr unsigned MB_ICONQUESTION = 0x20;
-inline constexpr unsigned MB_ICONWARNING = 0x30;
-inline constexpr unsigned MB_ICONINFORMATION = 0x40;
-inline constexpr unsigned MB_TOPMOST = 0x40000;
 
 inline constexpr wchar_t kNoticeCaption[] = L"提示";
 
@@ -46,20 +34,3 @@ inline bool EndsWithLineBreak(std::wstring_view text)
 {
     return text.ends_with(L'\n') || text.ends_with(L'\r');
 }
-
-struct MessageBoxRequest {
-    HWND parent = 0;
-    std::wstring caption;
-    unsigned style = MB_OK;
-    std::wstring text;       // of a rich box, its paragraphs, each on a new line
-    Json::Value paragraphs;  // null for a plain box
-    std::vector<std::wstring> buttonTexts;
-
-    // The ids of its buttons, the one that agrees first.
-    std::vector<int> Buttons() const;
-};
-
-// Sees every box of the process, on the thread that asks for it, and either answers it or leaves it to
-// the user. An empty hook leaves them all.
-using MessageBoxHook = std::function<std::optional<int>(const MessageBoxRequest&)>;
-void SetMessageBoxHook(MessageBoxHook hook);

@@ -1,20 +1,10 @@
 // Asking for the trading password. It goes to the host's verifier and nowhere else.
 #pragma once
 
-#include <functional>
 #include <string>
 
-#include "ZelvoInterface/TradeRecords.h"
+#include "ZelvoControls/PasswordVerifier.h"
 #include "platform/Types.h"
-
-// Both are called on the user-interface thread.
-struct PasswordVerifier {
-    std::function<bool(const Zelvo::Interface::AccountContext& context, const std::wstring& password)> verify;
-    std::function<void(const Zelvo::Interface::AccountContext& context)> leaveTrading;
-};
-
-// For the host; an empty verifier withdraws it. The failures counted so far are forgotten.
-void SetPasswordVerifier(PasswordVerifier verifier);
 
 // Shows `prompt` until the password is right (1) or the user gives up (0). Without a verifier or a
 // screen the answer is 0 at once.

@@ -8,7 +8,7 @@
 #include <QPalette>
 #include <QString>
 
-#include "controls/SkinTable.h"
+#include "ZelvoControls/SkinTable.h"
 
 class QPainter;
 class QWidget;

@@ -9,10 +9,26 @@
 
 namespace {
 
-// Takes the work of other threads to the user-interface thread, until the application quits. After that
-// nobody would come for it, and its caller would wait for ever.
+// Takes the work of other threads to the user-interface thread. It is open while the application may still
+// answer: when exec() returns it closes, dropping what waits, as nobody would come for it and its caller would
+// wait for ever.
 std::mutex doorMutex;
 QObject* door = nullptr;
+
+bool IsOpen()
+{
+    const std::lock_guard lock(doorMutex);
+    return door != nullptr;
+}
+
+void OpenDoor()
+{
+    const std::lock_guard lock(doorMutex);
+    if (!door) {
+        door = new QObject;
+        door->moveToThread(qApp->thread());
+    }
+}
 
 void CloseDoor()
 {
@@ -22,18 +38,32 @@ void CloseDoor()
     delete closed;  // and with it the work that is waiting
 }
 
-void OpenDoor()
+// Waits in the thread's queue for an event loop. A loop that only handles what is there, as processEvents()
+// does, would not stay for an answer, so the door stays closed until one runs.
+void OpenInNextLoop()
 {
-    const std::lock_guard lock(doorMutex);
-    door = new QObject;
-    door->moveToThread(qApp->thread());
-    QObject::connect(qApp, &QCoreApplication::aboutToQuit, CloseDoor);
+    if (QThread::currentThread()->loopLevel() > 0)
+        OpenDoor();
+    else
+        QMetaObject::invokeMethod(qApp, OpenInNextLoop, Qt::QueuedConnection);
+}
+
+void OnQuit()
+{
+    CloseDoor();
+    QMetaObject::invokeMethod(qApp, OpenInNextLoop, Qt::QueuedConnection);
+}
+
+void OnApplicationMade()
+{
+    OpenDoor();
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, OnQuit);
     qAddPostRoutine(CloseDoor);
 }
 
 }  // namespace
 
-Q_COREAPP_STARTUP_FUNCTION(OpenDoor)
+Q_COREAPP_STARTUP_FUNCTION(OnApplicationMade)
 
 void RunOnUiThread(const std::function<void()>& work)
 {
@@ -41,7 +71,7 @@ void RunOnUiThread(const std::function<void()>& work)
     if (!application || QCoreApplication::closingDown())
         return;
     const auto workOnScreen = [&work] {
-        if (QGuiApplication::primaryScreen())
+        if (QGuiApplication::primaryScreen() && IsOpen())
             work();
     };
     if (QThread::currentThread() == application->thread())

@@ -1,16 +1,9 @@
 // Windows by number, and the numbered messages that they send each other.
 #pragma once
 
-#include "platform/Types.h"
+#include "ZelvoControls/Windows.h"
 
 class QEvent;
-class QWidget;
-
-// The handle of a widget, given at the first call and never used for another. 0 for null. These two are
-// for the user-interface thread.
-HWND HandleOfWindow(QWidget* window);
-// Null once the widget is destroyed.
-QWidget* WindowFromHandle(HWND handle);
 
 // Each is a Qt event of that very number.
 enum WindowMessageId : unsigned {

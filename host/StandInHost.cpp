@@ -4,8 +4,8 @@
 #include <map>
 #include <mutex>
 
+#include "ZelvoControls/PasswordVerifier.h"
 #include "ZelvoUtility/JsonHelpers.h"
-#include "controls/PasswordCheck.h"
 #include "host/MessageCenter.h"
 #include "host/Services.h"
 #include "host/TradeSession.h"

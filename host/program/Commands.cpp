@@ -6,13 +6,13 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "ZelvoControls/MessageBoxHook.h"
 #include "ZelvoInterface/FrameServices.h"
 #include "ZelvoInterface/TradeServices.h"
 #include "ZelvoInterface/ZVTConfigI.h"
 #include "ZelvoUtility/JsonHelpers.h"
 #include "ZelvoUtility/JsonText.h"
 #include "ZelvoUtility/Text.h"
-#include "controls/MessageBox.h"
 #include "platform/Files.h"
 
 using namespace Zelvo::Interface;

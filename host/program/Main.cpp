@@ -7,10 +7,10 @@
 
 #include "CommandLine.h"
 #include "Commands.h"
+#include "ZelvoControls/SkinTable.h"
 #include "ZelvoInterface/FrameServices.h"
 #include "ZelvoUtility/Folders.h"
 #include "ZelvoUtility/Text.h"
-#include "controls/SkinTable.h"
 #include "host/Plugin.h"
 
 using namespace Zelvo::Host;

@@ -32,6 +32,9 @@ namespace Zelvo::Interface {
 class ZVTConfigI : public virtual ServiceInterfaceI, public virtual ZVTI {
 public:
     static constexpr wchar_t kName[] = L"Zelvo.Platform.Service.ZVTConfig";
+    // The host's menu command that opens the settings window through ZVTI::OnMessage: the second field of
+    // HostMessage::command, as in "menu-701".
+    static constexpr int kSettingsMenuCommand = 701;
 
     // Member names, from the top of the document down.
     using Path = std::vector<std::wstring>;

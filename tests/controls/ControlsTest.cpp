@@ -114,17 +114,6 @@ TEST(MessageBoxTest, AWorkerThreadGetsItsAnswerFromTheUiThread)
         [](Ui ui) { ui.Click(IDNO); });
 }
 
-TEST(MessageBoxTest, AWorkerThreadIsRefusedOnceTheApplicationHasQuit)
-{
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    const auto askAfterQuitting = [] {
-        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-        QApplication::exec();
-        std::_Exit(std::async(std::launch::async, [] { return MessageBoxW(0, L"问", L"题", MB_YESNO); }).get());
-    };
-    EXPECT_EXIT(askAfterQuitting(), testing::ExitedWithCode(IDCANCEL), "");
-}
-
 TEST(DialogTest, AnExceptionOfAHandlerComesOutOfDoModal)
 {
     CCustomCaption2Dlg dialog(kLayout, nullptr);

@@ -2,8 +2,8 @@
 
 #include "platform/Types.h"
 
-// The look of every window in the process. The host sets it, on the user-interface thread, before a
-// window is made.
+// The look of every window in the process, in libZelvoControls.so. The host may set it, on the
+// user-interface thread, before a window is made; what it leaves keeps the library's own colours.
 struct CZVTCtrlConfig2 {
     static COLORREF m_sclrBackGround;
     static COLORREF m_sclrPopDlgText;

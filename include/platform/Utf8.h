@@ -1,6 +1,6 @@
 // Conversion between wide text and UTF-8. What is no character in its encoding becomes U+FFFD.
-// Included as "platform/Utf8.h". ToUtf8 and FromUtf8, which ZelvoUtility/Text.h and JsonHelpers.h use, are
-// in libZelvoPlatform.so: a program links it together with libZelvoUtility.so.
+// ToUtf8 and FromUtf8, which ZelvoUtility/Text.h and JsonHelpers.h use, are in libZelvoPlatform.so: a program
+// links it together with libZelvoUtility.so.
 #pragma once
 
 #include <cstddef>

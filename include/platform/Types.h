@@ -1,6 +1,5 @@
-// The plain types in which the host and its components talk about windows, colours and fonts. Public
-// headers include it as "platform/Types.h", so the folder that holds platform/ goes on the include path
-// beside include/.
+// The plain types in which the host and its components talk about windows, colours and fonts. They are
+// those of no operating system: a window is a number from the table of libZelvoControls.so.
 #pragma once
 
 #include <cstdint>
