@@ -9,7 +9,7 @@ namespace Zelvo::Interface {
 
 // The messages of the normal centre that this plug-in takes part in.
 enum MessageId : int {
-    kMsgMainWindow = 10000014,  // payload: the handle of the host's main window
+    kMsgMainWindow = 10000014,  // payload: HandleOfWindow of the host's main window as an integer; 0 for none
     kMsgTradingEnded = 10000570,
     kMsgSettingsChanged = 58007014,
     kMsgOrderKeysChanged = 58007019,

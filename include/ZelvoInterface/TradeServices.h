@@ -18,7 +18,8 @@ class ZVTEngineI : public virtual ServiceInterfaceI {
 public:
     static constexpr wchar_t kName[] = L"Zelvo.Platform.Service.ZVTEngine";
 
-    // An integer option, such as "SoftwareType". It is returned, and stored in `value` unless that is null.
+    // An integer option. It is returned, and stored in `value` unless that is null. The plug-in asks only for
+    // "SoftwareType", the product variant: 13 is the restricted one, any other value the full client.
     virtual int GetInt(const std::wstring& name, int* value) = 0;
     virtual bool IsTradeLocked() = 0;
     // 0 securities, 5 margin credit, 6 stock options, 7 gold, 8 futures, 9 foreign futures.
@@ -63,10 +64,12 @@ public:
     // With the tags "54", "63" and "245"; null when there is no such contract.
     virtual HostOrderRecord FindContract(const AccountContext& context, const std::wstring& code) = 0;
 
-    // A key is a product's code, filled with blanks to six characters, and its name. The tables are
-    // shared and never change; null stands for an empty one.
+    // A key is a product's code without "期权", then blanks up to six characters (at least one), then the
+    // product's name: "cu    沪铜". An option product is listed under its code and under its name ("cu    沪铜期权"
+    // and "沪铜    沪铜期权"), with its option product code, "cu期权", as the one value. The tables are shared and
+    // never change; null stands for an empty one.
     virtual std::shared_ptr<const ProductMap> GetProductMap(const AccountContext& context) = 0;
-    // From the codes that the first table lists for an option product to its option contracts.
+    // From the option product code that the first table lists to its option contracts.
     virtual std::shared_ptr<const ProductMap> GetProductMap2(const AccountContext& context) = 0;
 
     // Whether the exchange closes today's positions apart from older ones.

@@ -17,8 +17,9 @@ namespace Zelvo::Interface {
 //
 // - Any thread may call, except where a comment says otherwise. A message box appears on the
 //   user-interface thread, that of the QApplication, while the caller waits.
-// - Without a QApplication, with no screen, or once the application has quit, no window appears: every box
-//   answers as refused, so a check that has to ask answers false, and the settings window is not shown.
+// - Without a QApplication, with no screen, or once the application has quit (from the end of its exec()
+//   until an event loop runs again), no window appears and the call returns at once: every box answers as
+//   refused, so a check that has to ask answers false, and the settings window is not shown.
 // - The settings window and the boxes are top-level widgets without a Qt parent, application-modal and
 //   centred over their owner when it is visible: the window whose handle the call passes, for the settings
 //   window the host's main window.
@@ -173,7 +174,8 @@ public:
 
     // Writes the record "PositionStop" for an order in `direction` ("0" buy, "1" sell); true when a stop
     // applies. Stops that `params` already holds ("AbsoluteStopLoss" with "StopLossPrice" and "FlowPrice",
-    // "AbsoluteStopProfit" with "StopProfitPrice" and "Fallback") go before the product's distances. For an
+    // "AbsoluteStopProfit" with "StopProfitPrice" and "Fallback") go before the product's distances. The price
+    // tick, "MiniPriceTick" and the step of a trailing stop, is the order's "245", or 1 without it. For an
     // unknown contract nothing is written.
     virtual bool GetPositionStopParam(const AccountContext& context, const std::wstring& market,
                                       OrderAutoParams& params, const HostOrderRecord& order,
