@@ -262,9 +262,7 @@ bool Use(PlatformI& platform, int load)
     return confirmed && !afterwards;
 }
 
-}  // namespace
-
-int main(int count, char** arguments)
+int Run(int count, char** arguments)
 {
     auto application = std::make_unique<QApplication>(count, arguments);
     SetMessageBoxHook([](const MessageBoxRequest& box) -> std::optional<int> {
@@ -283,4 +281,16 @@ int main(int count, char** arguments)
     std::cout << "unloaded\n";
     SetMessageBoxHook({});
     return asExpected ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int count, char** arguments)
+{
+    try {
+        return Run(count, arguments);
+    } catch (const std::exception& failure) {
+        std::cerr << "desktop-host: " << failure.what() << '\n';
+        return 2;
+    }
 }
