@@ -104,17 +104,21 @@ TEST_F(OrderCheckTest, EachMarketIndexOfTheAccountReadsTheSettingsOfItsOwnMarket
     EXPECT_EQ(m_boxes.TakeTexts(), Texts{"单笔委托数量超过上限（0万股），请检查参数设置!"});
 }
 
-TEST_F(OrderCheckTest, EachDirectionCodeMeetsThePriceLimitOfItsSide)
+TEST_F(OrderCheckTest, EachDirectionCodeMeetsThePriceLimitOfItsSideAndIsNamedInItsConfirmation)
 {
     // Above the buy limit and below the sell limit of 5% around the latest price of 10.
     const std::string buyWarning = "您的买入价(11.00)大于最新价(10.00)的5%，请检查参数设置!";
     const std::string sellWarning = "您的卖出价(9.00)小于最新价(10.00)的5%，请检查参数设置!";
-    const std::pair<const char*, int> directions[] = {
-        {"0", 'b'}, {"a", 'b'}, {"g", 'b'}, {"1", 's'}, {"b", 's'}, {"h", 's'}, {"c", 0}, {"d", 0},
-        {"e", 0},   {"f", 0},   {"i", 0},   {"j", 0},   {"", 0},    {"2", 0},   {"A", 0}, {"0b", 'b'},
+    const std::tuple<const char*, int, const char*> directions[] = {
+        {"0", 'b', "买卖类别：买入"},    {"a", 'b', "买卖类别：融资买入"}, {"g", 'b', "买卖类别：担保品买入"},
+        {"1", 's', "买卖类别：卖出"},    {"b", 's', "买卖类别：融券卖出"}, {"h", 's', "买卖类别：担保品卖出"},
+        {"c", 0, "买卖类别：买券还券"},  {"d", 0, "买卖类别：卖券还款"},   {"e", 0, "操作类别：直接还券"},
+        {"f", 0, "操作类别：直接还款"},  {"i", 0, "操作类别：担保品划入"}, {"j", 0, "操作类别：担保品划出"},
+        {"", 0, "买卖类别：\r"},         {"2", 0, "买卖类别：\r"},         {"A", 0, "买卖类别：\r"},
+        {"0b", 'b', "买卖类别：买入\r"},
     };
     Start(R"({"证券下单设置": {"买入价大于最新价百分比": 5, "卖出价低于最新价百分比": 5}})");
-    for (const auto& [direction, side] : directions) {
+    for (const auto& [direction, side, line] : directions) {
         for (const char* price : {"11", "9"}) {
             const std::string order = R"({"112": ")" + std::string(direction) + R"(", "129": ")" + price +
                                       R"(", "138": "10", "63": "600000"})";
@@ -125,6 +129,7 @@ TEST_F(OrderCheckTest, EachDirectionCodeMeetsThePriceLimitOfItsSide)
             ASSERT_EQ(texts.size(), 1U);
             const std::string warning = !warned ? "" : side == 'b' ? buyWarning : sellWarning;
             EXPECT_EQ(texts[0].starts_with("您的") ? texts[0] : "", warning) << direction << ' ' << price;
+            EXPECT_TRUE(warned || texts[0].find(line) != std::string::npos) << texts[0];
         }
     }
 }

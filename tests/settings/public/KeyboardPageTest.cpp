@@ -146,6 +146,9 @@ TEST_F(KeyboardPageTest, EachConflictHasItsMessageAndItsOutcome)
         {Qt::Key_Q, {}, {}, 'Q'},  // the keys of the other groups are not loaded
         {Qt::Key_Tab, {}, {}, 0},
         {Qt::Key_F5, {}, {}, 'B'},
+        {Qt::Key_F6, {}, {}, 'B'},
+        {Qt::Key_F12, {}, {}, 'B'},
+        {Qt::Key_Shift, Qt::ShiftModifier, {}, 'B'},
         {Qt::Key_Return, {}, {}, 'B'},
         {Qt::Key_Escape, {}, {}, 'B'},
     };
@@ -200,6 +203,7 @@ TEST_F(KeyboardPageTest, AQuantityActionAsksForItsStep)
         OpenAndSave(1003, 4, [&](Ui ui) {
             ui.ClickCell(IDC_GRID, 0, kAction);
             InDialog([&] { ui.Choose(IDC_CHOICES, "增加下单数量"); }, answer.first);
+            EXPECT_EQ(ui.DrawnText(IDC_GRID, 0, kAction), "增加下单数量（" + std::to_string(answer.second) + "）");
         });
         EXPECT_EQ(SavedColumn("增减下单数量")[0], answer.second);
     }

@@ -38,7 +38,8 @@ TEST_F(PublicPagesTest, OrderEntrySavesBothSections)
         EXPECT_FALSE(ui.IsChecked(IDC_STACKED) || ui.IsChecked(IDC_SIDE_BY_SIDE));
         EXPECT_FALSE(ui.IsEnabled(IDC_EXPIRY_DAYS) || ui.IsEnabled(IDC_PERCENT) || ui.IsEnabled(IDC_MEASURE) ||
                      ui.IsEnabled(IDC_FIRST_ORDER));
-        ui.Click({IDC_EXPIRY, IDC_OUT_OF_MONEY, IDC_FIRST_ORDER, IDC_CONFIRM_FOLLOWS, IDC_SYNC_QUOTE});
+        ui.Click(
+            {IDC_EXPIRY, IDC_OUT_OF_MONEY, IDC_FIRST_ORDER, IDC_CONFIRM_FOLLOWS, IDC_SYNC_QUOTE, IDC_SIDE_BY_SIDE});
         ui.Type(IDC_EXPIRY_DAYS, "0");
         ui.Type(IDC_PERCENT, "150");
         EXPECT_EQ(ui.Text(IDC_PERCENT), "100");
@@ -166,7 +167,7 @@ TEST_F(PublicPagesTest, AbbreviationsAreAddedReplacedAndDeleted)
 {
     using namespace Ids::Abbreviations;
     const std::string longLine = "longerkey = " + std::string(30, 'x');
-    m_defaults = J(R"({"公共参数交易快捷键设置": {"快捷键详细配置": ["d = 默认"]}})");
+    m_defaults = J(R"({"公共参数交易快捷键设置": {"快捷键详细配置": ["d = 默认", "e = 其他"]}})");
     Start(R"({"公共参数交易快捷键设置": {"快捷键详细配置": ["ab = x", "a = y", ")" + longLine + R"("]}})");
     OpenAndSave(1003, 2, [&](Ui ui) {
         for (const auto& [key, text] :
@@ -193,10 +194,12 @@ TEST_F(PublicPagesTest, AbbreviationsAreAddedReplacedAndDeleted)
 
     OpenAndSave(1003, 2, [](Ui ui) {
         ui.Click(IDC_RESTORE);
-        EXPECT_EQ(ui.Entries(IDC_LIST), Texts{"d = 默认"});
-        ui.ClickCell(IDC_LIST, 0);
-        ui.Click(IDC_DELETE);
-        EXPECT_FALSE(ui.IsEnabled(IDC_DELETE));
+        EXPECT_EQ(ui.Entries(IDC_LIST), (Texts{"d = 默认", "e = 其他"}));
+        for (const bool lineLeft : {true, false}) {
+            ui.ClickCell(IDC_LIST, 0);
+            ui.Click(IDC_DELETE);
+            EXPECT_EQ(ui.IsEnabled(IDC_DELETE), lineLeft);
+        }
     });
     EXPECT_EQ(Saved().get("公共参数交易快捷键设置", "absent"), Json::Value());
 }
