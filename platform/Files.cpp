@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <thread>
 #include <tuple>
 #include <unistd.h>
 
@@ -34,13 +36,6 @@ std::optional<Status> StatusOf(const FileDescriptor& file)
 bool AreSame(const std::optional<Status>& first, const std::optional<Status>& second)
 {
     return first && second && first->st_dev == second->st_dev && first->st_ino == second->st_ino;
-}
-
-FileStamp StampOf(const Status& status)
-{
-    constexpr long long kNanoseconds = 1'000'000'000;
-    const auto nanoseconds = [](const timespec& time) { return time.tv_sec * kNanoseconds + time.tv_nsec; };
-    return {status.st_dev, status.st_ino, status.st_size, nanoseconds(status.st_mtim), nanoseconds(status.st_ctim)};
 }
 
 std::string FollowLink(const std::string& nativePath)
@@ -71,18 +66,42 @@ void TakeOverAccess(const FileDescriptor& file, const Status& old, mode_t extraM
     fchmod(file.Get(), (old.st_mode & ALLPERMS) | extraMode);
 }
 
-bool FillAndRename(const FileDescriptor& file, const std::string& temporary, const std::string& target,
-                   std::string_view bytes)
+std::string ReasonOf(int error)
 {
-    // It stays writable until it is in place, so that the next writer can use it if this one is killed.
-    const auto old = StatusOf(target);
-    if (old)
-        TakeOverAccess(file, *old, S_IWUSR);
-    if (!WriteAll(file, bytes) || fsync(file.Get()) != 0 || rename(temporary.c_str(), target.c_str()) != 0)
-        return false;
-    if (old && !(old->st_mode & S_IWUSR))
-        TakeOverAccess(file, *old, 0);
-    return true;
+    return std::strerror(error);
+}
+
+// The rename is on the disk only once the folder that holds the name is.
+bool SyncFolderOf(const std::string& path)
+{
+    const std::string folder = fs::path(path).parent_path().string();
+    const FileDescriptor handle(open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return handle.Get() >= 0 && fsync(handle.Get()) == 0;
+}
+
+// A temporary file that a killed writer left, or one of another owner, gives way; a folder does not.
+FileDescriptor OpenTemporary(const std::string& path)
+{
+    constexpr int kFlags = O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC;
+    FileDescriptor file(open(path.c_str(), kFlags, DEFFILEMODE));
+    if (file.Get() >= 0 || errno == ENOENT || errno == EISDIR)
+        return file;
+    const int error = errno;
+    if (unlink(path.c_str()) != 0) {
+        errno = error;
+        return file;
+    }
+    return FileDescriptor(open(path.c_str(), kFlags | O_EXCL, DEFFILEMODE));
+}
+
+// The lock file may belong to another user, who let us read it: a lock needs no more.
+FileDescriptor OpenLock(const std::string& path)
+{
+    constexpr int kFlags = O_CREAT | O_NOFOLLOW | O_CLOEXEC;
+    FileDescriptor lock(open(path.c_str(), O_RDWR | kFlags, DEFFILEMODE));
+    if (lock.Get() < 0 && errno == EACCES)
+        return FileDescriptor(open(path.c_str(), O_RDONLY | kFlags, DEFFILEMODE));
+    return lock;
 }
 
 }  // namespace
@@ -125,6 +144,21 @@ bool IsSameFile(std::wstring_view first, std::wstring_view second)
     return AreSame(StatusOf(ToNativePath(first)), StatusOf(ToNativePath(second)));
 }
 
+bool NameExists(std::wstring_view path)
+{
+    Status status{};
+    return lstat(ToNativePath(path).c_str(), &status) == 0;
+}
+
+std::wstring WhyNoFolder(std::wstring_view path)
+{
+    std::error_code error;
+    fs::create_directories(ToNativePath(path), error);
+    if (IsFolder(path))
+        return {};
+    return FromUtf8(error ? error.message() : ReasonOf(ENOTDIR));
+}
+
 bool CreateFolders(std::wstring_view path)
 {
     std::error_code error;
@@ -132,82 +166,89 @@ bool CreateFolders(std::wstring_view path)
     return IsFolder(path);
 }
 
-std::optional<FileStamp> StampOf(std::wstring_view path)
-{
-    const auto status = StatusOf(ToNativePath(path));
-    return status ? std::optional(StampOf(*status)) : std::nullopt;
-}
-
 bool ReplaceFile(std::wstring_view path, std::string_view bytes)
 {
-    FileReplacement replacement(path);
-    FileStamp written;
-    return replacement.IsReady() && replacement.Commit(bytes, written);
+    FileTurn turn(path, kTurnPatience);
+    return turn.Replace(bytes);
 }
 
-FileReplacement::FileReplacement(std::wstring_view path) : m_target(FollowLink(ToNativePath(path)))
+FileTurn::FileTurn(std::wstring_view path, std::chrono::milliseconds patience)
+    : m_target(FollowLink(ToNativePath(path)))
 {
-    if (m_target.empty())
+    if (m_target.empty()) {
+        m_failure = std::wstring(path) + L": " + FromUtf8(ReasonOf(EINVAL));
         return;
-    // All writers use one temporary name, so that what killed ones leave cannot pile up, and take turns
-    // by locking it.
-    m_temporary = m_target + ".saving";
-    for (;;) {
-        m_file.emplace(open(m_temporary.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, DEFFILEMODE));
-        if (m_file->Get() < 0 || TEMP_FAILURE_RETRY(flock(m_file->Get(), LOCK_EX)) != 0) {
-            m_file.reset();
+    }
+    const std::string lockPath = m_target + ".lock";
+    FileDescriptor lock = OpenLock(lockPath);
+    if (lock.Get() < 0) {
+        Fail(lockPath, ReasonOf(errno));
+        return;
+    }
+    // Polled, so that a writer that has stalled holds up the next one only for a while.
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    auto pause = std::chrono::milliseconds(1);
+    constexpr auto kLongestPause = std::chrono::milliseconds(20);
+    while (flock(lock.Get(), LOCK_EX | LOCK_NB) != 0) {
+        if (errno != EWOULDBLOCK && errno != EINTR) {
+            Fail(lockPath, ReasonOf(errno));
             return;
         }
-        const auto status = StatusOf(*m_file);
-        if (status && !AreSame(status, StatusOf(m_temporary)))
-            continue;  // the writer before us has made this file the target
-
-        if (!status || (status->st_size != 0 && ftruncate(m_file->Get(), 0) != 0))
-            Abandon();
-        return;
+        if (std::chrono::steady_clock::now() >= deadline) {
+            Fail(lockPath, "held by another writer for " + std::to_string(patience.count()) + " ms");
+            return;
+        }
+        std::this_thread::sleep_for(pause);
+        pause = std::min(pause * 2, kLongestPause);
     }
+    m_lock.emplace(lock.Release());
 }
 
-FileReplacement::~FileReplacement()
-{
-    if (IsReady())
-        Abandon();
-}
+FileTurn::~FileTurn() = default;
 
-bool FileReplacement::IsReady() const
+bool FileTurn::Replace(std::string_view bytes)
 {
-    return m_file.has_value();
-}
-
-bool FileReplacement::Commit(std::string_view bytes, FileStamp& written)
-{
-    if (!IsReady())
+    if (!IsHeld())
         return false;
-    if (!FillAndRename(*m_file, m_temporary, m_target, bytes)) {
-        Abandon();
+    const std::string temporary = m_target + ".saving";
+    const FileDescriptor file = OpenTemporary(temporary);
+    if (file.Get() < 0) {
+        Fail(temporary, ReasonOf(errno));
         return false;
     }
-    // The temporary name may be the next writer's by now. A stamp that no file has makes the caller look again.
-    const auto status = StatusOf(*m_file);
-    written = status ? StampOf(*status) : FileStamp{};
-    m_file.reset();
+    // It stays writable until it is in place, so that the next writer can use it if this one is killed.
+    const auto old = StatusOf(m_target);
+    if (old)
+        TakeOverAccess(file, *old, S_IWUSR);
+    if (!WriteAll(file, bytes) || fsync(file.Get()) != 0 || rename(temporary.c_str(), m_target.c_str()) != 0) {
+        Fail(temporary, ReasonOf(errno));
+        unlink(temporary.c_str());
+        return false;
+    }
+    if (old && !(old->st_mode & S_IWUSR))
+        TakeOverAccess(file, *old, 0);
+    if (!SyncFolderOf(m_target)) {
+        Fail(m_target, ReasonOf(errno));
+        return false;
+    }
     return true;
 }
 
-// Leaves the target as it was, and the next writer a fresh temporary file.
-void FileReplacement::Abandon()
+void FileTurn::Fail(const std::string& path, const std::string& reason)
 {
-    unlink(m_temporary.c_str());
-    m_file.reset();
+    m_failure = FromUtf8(path) + L": " + FromUtf8(reason);
 }
 
-bool PreserveFile(std::wstring_view path, std::wstring_view keptPath)
+bool KeepCopy(std::wstring_view keptPath, std::string_view bytes)
 {
-    const std::string from = ToNativePath(path);
-    const std::string to = ToNativePath(keptPath);
-    // A second name leaves the file in place until it is really replaced. Not every file system has them.
-    return linkat(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), AT_SYMLINK_FOLLOW) == 0 ||
-           (errno != EEXIST && rename(from.c_str(), to.c_str()) == 0);
+    const std::string path = ToNativePath(keptPath);
+    const FileDescriptor file(open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, DEFFILEMODE));
+    if (file.Get() < 0)
+        return false;
+    if (WriteAll(file, bytes) && fsync(file.Get()) == 0 && SyncFolderOf(path))
+        return true;
+    unlink(path.c_str());
+    return false;
 }
 
 FileDescriptor::~FileDescriptor()

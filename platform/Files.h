@@ -2,9 +2,11 @@
 // here throws for what the file system does; any thread may call.
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace Zelvo::Platform {
 
@@ -21,70 +23,71 @@ bool IsFolder(std::wstring_view path);
 // Whether both paths exist and lead to the same file or folder.
 bool IsSameFile(std::wstring_view first, std::wstring_view second);
 
+// Whether the name is taken, also by a link that leads nowhere.
+bool NameExists(std::wstring_view path);
+
 // Makes every missing level. True when the folder exists afterwards.
 bool CreateFolders(std::wstring_view path);
+// Why the folder is not there and cannot be made; empty when it is there.
+std::wstring WhyNoFolder(std::wstring_view path);
 
 // Owns a descriptor of the operating system; a negative one is none.
 class FileDescriptor {
 public:
     explicit FileDescriptor(int descriptor) : m_descriptor(descriptor) {}
+    FileDescriptor(FileDescriptor&& other) noexcept : m_descriptor(std::exchange(other.m_descriptor, -1)) {}
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
     ~FileDescriptor();
 
     int Get() const { return m_descriptor; }
+    // Gives the descriptor up to the caller.
+    int Release() { return std::exchange(m_descriptor, -1); }
 
 private:
     int m_descriptor;
 };
 
-// Tells one content of a file from another: it changes whenever the file is replaced, and whenever it is
-// written in place in a way that moves its modification time.
-struct FileStamp {
-    unsigned long long device = 0;
-    unsigned long long inode = 0;
-    long long size = 0;
-    long long modified = 0;  // nanoseconds
-    long long changed = 0;   // nanoseconds
-
-    bool operator==(const FileStamp&) const = default;
-};
-
-// Nothing when the path leads to nothing.
-std::optional<FileStamp> StampOf(std::wstring_view path);
-
-// Gives the file the content `bytes`, creating it if need be. Whenever the process or the disk gives
-// out, the file holds the whole old or the whole new content. It keeps its owner and permissions, and a symbolic
-// link keeps pointing at it. On false the file is as it was.
+// Gives the file the content `bytes`, creating it if need be, in a turn of its own that waits for other
+// writers at most kTurnPatience. Whenever the process or the disk gives out, the file holds the whole old or
+// the whole new content. It keeps its owner and permissions, and a symbolic link keeps pointing at it. On
+// false the file is as it was.
 bool ReplaceFile(std::wstring_view path, std::string_view bytes);
 
-// One ReplaceFile in two steps. From the moment it is made until it commits or ends, no other replacement
-// of the file, in this process or another, can be made, so what is read of the file in the meantime is
-// still there when this one commits. Making one waits for the one before it.
-class FileReplacement {
-public:
-    explicit FileReplacement(std::wstring_view path);
-    FileReplacement(const FileReplacement&) = delete;
-    FileReplacement& operator=(const FileReplacement&) = delete;
-    // One that has not committed leaves the file as it was.
-    ~FileReplacement();
+// How long a writer waits for the writer before it, which may be another process that has stalled.
+inline constexpr std::chrono::milliseconds kTurnPatience{10'000};
 
-    // False when the replacement could not be begun: nothing can be committed then.
-    bool IsReady() const;
-    // As ReplaceFile, once. On true `written` is the stamp of the new content.
-    bool Commit(std::string_view bytes, FileStamp& written);
+// The right to replace one file, which no other writer of it, in this process or another, has at the same
+// time: what is read of the file while the turn is held is what a replacement in the turn replaces. Writers
+// take turns by a lock on "<file>.lock", which is never renamed, and write "<file>.saving" before renaming it
+// over the file; a symbolic link is followed, so these lie beside the file that it leads to. One thread owns
+// a turn.
+class FileTurn {
+public:
+    // Waits for the turn at most `patience`.
+    FileTurn(std::wstring_view path, std::chrono::milliseconds patience);
+    FileTurn(const FileTurn&) = delete;
+    FileTurn& operator=(const FileTurn&) = delete;
+    ~FileTurn();
+
+    bool IsHeld() const { return m_lock.has_value(); }
+    // As ReplaceFile, in this turn; false when it is not held. Once it is true the new content and its name
+    // are on the disk.
+    bool Replace(std::string_view bytes);
+    // Why the turn was not had, or why the last Replace failed: the path that failed and the reason.
+    const std::wstring& Failure() const { return m_failure; }
 
 private:
-    void Abandon();
+    void Fail(const std::string& path, const std::string& reason);
 
     std::string m_target;
-    std::string m_temporary;
-    std::optional<FileDescriptor> m_file;  // holds the lock while the replacement is open
+    std::optional<FileDescriptor> m_lock;
+    std::wstring m_failure;
 };
 
-// Makes `keptPath` hold what `path` holds now, out of the reach of ReplaceFile(path). False when
-// `keptPath` is taken or cannot be made.
-bool PreserveFile(std::wstring_view path, std::wstring_view keptPath);
+// Writes `bytes` into the new file `keptPath`, on the disk before it returns. False when `keptPath` is taken
+// or cannot be made; then nothing is left there.
+bool KeepCopy(std::wstring_view keptPath, std::string_view bytes);
 
 // A regular file, open for reading.
 class InputFile {

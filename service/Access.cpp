@@ -90,6 +90,18 @@ const Json::Value* FindPath(const Json::Value& document, const ZVTConfigInterfac
     return found;
 }
 
+// How many levels of the path, from the top, are objects or null; the path's length where all are.
+std::size_t HeldLevels(const Json::Value& document, const ZVTConfigInterface::Path& path)
+{
+    const Json::Value* level = &document;
+    for (std::size_t depth = 0; depth < path.size(); ++depth) {
+        if (!level->isObject() && !level->isNull())
+            return depth;
+        level = &JsonAt(*level, path[depth]);
+    }
+    return path.size();
+}
+
 // Whether every level above the last name is an object or can become one without loss.
 bool CanHoldPath(const Json::Value& document, const ZVTConfigInterface::Path& path)
 {
@@ -128,15 +140,24 @@ bool CanBeReadBack(const Json::Value& value, std::size_t depth)
     return true;
 }
 
+std::vector<std::string> ToNames(const ZVTConfigInterface::Path& path)
+{
+    std::vector<std::string> names;
+    std::ranges::transform(path, std::back_inserter(names), [](const std::wstring& name) { return ToUtf8(name); });
+    return names;
+}
+
 }  // namespace
 
 template <class T>
 bool ZVTConfigInterface::Read(const std::wstring* section, const std::wstring& key, T& value, bool preferUser)
 {
-    const RecursiveLockGuard guard(m_lock);
-    if (preferUser &&
-        (section ? Take(m_userIndex.Find(*section, key), value) : ReadDocument(userDocument, nullptr, key, value)))
-        return true;
+    if (preferUser) {
+        const std::lock_guard lock(m_documentLock);
+        if (section ? Take(m_userIndex.Find(*section, key), value) : ReadDocument(userDocument, nullptr, key, value))
+            return true;
+    }
+    // The layers below are not ours to change, and the host's options are called without a lock.
     return ReadPrivateOptions(section, key, value) ||
            ReadDocument(m_environment.DefaultsDocument(), section, key, value);
 }
@@ -144,7 +165,7 @@ bool ZVTConfigInterface::Read(const std::wstring* section, const std::wstring& k
 template <class T>
 bool ZVTConfigInterface::ReadPath(const Path& path, T& value)
 {
-    const RecursiveLockGuard guard(m_lock);
+    const std::lock_guard lock(m_documentLock);
     const Json::Value* found = FindPath(userDocument, path);
     try {
         if (found)
@@ -158,11 +179,15 @@ bool ZVTConfigInterface::ReadPath(const Path& path, T& value)
 template <class T>
 T ZVTConfigInterface::Query(std::wstring_view section, std::wstring_view key, T fallback)
 {
-    const RecursiveLockGuard guard(m_lock);
-    if (!section.empty() && !Take(m_userIndex.Find(section, key), fallback)) {
-        const std::wstring sectionName(section);
-        Read(&sectionName, std::wstring(key), fallback, false);
+    if (section.empty())
+        return fallback;
+    {
+        const std::lock_guard lock(m_documentLock);
+        if (Take(m_userIndex.Find(section, key), fallback))
+            return fallback;
     }
+    const std::wstring sectionName(section);
+    Read(&sectionName, std::wstring(key), fallback, false);
     return fallback;
 }
 
@@ -179,37 +204,59 @@ Json::Value ZVTConfigInterface::QuerySection(std::wstring_view section)
     return members;
 }
 
+PendingChanges::Number ZVTConfigInterface::Record(std::vector<SettingChange> changes)
+{
+    PendingChanges::Number first = 0;
+    {
+        // Each change touches only its own place, so readers wait no longer than that takes.
+        const std::lock_guard lock(m_documentLock);
+        for (const SettingChange& change : changes) {
+            LayChange(change, userDocument);
+            const std::wstring section = FromUtf8(change.path.front());
+            if (change.path.size() == 1)
+                m_userIndex.IndexSection(section, JsonAt(userDocument, section));
+            else
+                m_userIndex.IndexMember(section, JsonAt(userDocument, section), FromUtf8(change.path[1]));
+        }
+    }
+    for (auto change = changes.begin(); change != changes.end(); ++change) {
+        const PendingChanges::Number number = m_changes.Add(std::move(*change));
+        first = change == changes.begin() ? number : first;
+    }
+    return first;
+}
+
 bool ZVTConfigInterface::Write(const Path& path, const Json::Value& value, bool checkKind)
 {
-    const RecursiveLockGuard guard(m_lock);
+    const std::lock_guard save(m_saveLock);
     const Json::Value* stored = FindPath(userDocument, path);
     if (!CanHoldPath(userDocument, path) || (checkKind && stored && !MayReplace(*stored, value)) ||
         !CanBeReadBack(value, path.size() + 1))
         return false;
+    // A value that it is given is meant even where it is what this process holds already, as the file may
+    // hold another by now.
+    return SaveTradeOptions(Record({{ToNames(path), value, checkKind}}));
+}
 
-    // Kept until a save has them on disk, so that they can go over what another process saves meanwhile.
-    std::vector<std::string> names;
-    std::ranges::transform(path, std::back_inserter(names), [](const std::wstring& name) { return ToUtf8(name); });
-    // A value set on its own is meant even where it is what this process holds already, as the file may
-    // hold another by now. Of an object, only the members that differ are changes: pages write whole sections.
-    std::vector<SettingChange> changes;
-    if (value.isObject())
-        FindChanges(stored, value, names, checkKind, changes);
-    else
-        changes.push_back({names, value, stored ? std::optional(*stored) : std::nullopt, checkKind});
-    const std::size_t firstChange = AddChanges(m_changes, std::move(changes));
-
-    Json::Value* place = &userDocument;
-    for (const std::wstring& name : path)
-        place = &JsonSlot(*place, name);
-    *place = value;
-    m_userIndex.IndexSection(path.front(), JsonAt(userDocument, path.front()));
-    return SaveTradeOptions(firstChange);
+bool ZVTConfigInterface::SetOptionValues(const std::vector<Change>& changes)
+{
+    const std::lock_guard save(m_saveLock);
+    std::vector<SettingChange> made;
+    for (const auto& [path, value] : changes) {
+        if (path.empty() || (value && !CanBeReadBack(*value, path.size() + 1)))
+            return false;
+        // A page replaces a level of the wrong kind by members.
+        std::vector<std::string> names = ToNames(path);
+        if (const std::size_t depth = HeldLevels(userDocument, path); value && depth < path.size())
+            made.push_back({{names.begin(), names.begin() + static_cast<std::ptrdiff_t>(depth)}, Json::objectValue});
+        made.push_back({std::move(names), value, false});
+    }
+    return made.empty() || SaveTradeOptions(Record(std::move(made)));
 }
 
 bool ZVTConfigInterface::HasOption(const Path& path)
 {
-    const RecursiveLockGuard guard(m_lock);
+    const std::lock_guard lock(m_documentLock);
     return FindPath(userDocument, path) != nullptr;
 }
 
@@ -294,6 +341,6 @@ bool ZVTConfigInterface::GetKeyString(const std::wstring& key, std::wstring& val
 
 Json::Value ZVTConfigInterface::GetAllOptions()
 {
-    const RecursiveLockGuard guard(m_lock);
+    const std::lock_guard lock(m_documentLock);
     return userDocument;
 }

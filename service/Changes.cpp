@@ -1,23 +1,17 @@
 #include "service/Changes.h"
 
 #include <algorithm>
-#include <iterator>
 
 namespace {
 
-std::optional<Json::Value> CopyOf(const Json::Value* value)
+const Json::Value* FindMember(const Json::Value& object, const std::string& name)
 {
-    return value ? std::optional(*value) : std::nullopt;
+    return object.isObject() ? object.find(name.data(), name.data() + name.size()) : nullptr;
 }
 
-bool HoldsMembers(const Json::Value& value)
+bool StartsWith(const std::vector<std::string>& path, const std::vector<std::string>& prefix)
 {
-    return value.isObject() || value.isNull();
-}
-
-const Json::Value* FindMember(const Json::Value* object, const std::string& name)
-{
-    return object && object->isObject() ? object->find(name.data(), name.data() + name.size()) : nullptr;
+    return path.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), path.begin());
 }
 
 }  // namespace
@@ -31,72 +25,50 @@ bool MayReplace(const Json::Value& stored, const Json::Value& value)
     return stored.isNull() || stored.isObject() || stored.isArray();
 }
 
-void FindChanges(const Json::Value* before, const Json::Value& after, std::vector<std::string>& path, bool checksKind,
-                 std::vector<SettingChange>& changes)
+bool LayChange(const SettingChange& change, Json::Value& document)
 {
-    if (before && *before == after)
-        return;
-    // An empty object where there was none is a change of its own: no member would make it.
-    const bool hadObject = before && before->isObject();
-    if (!after.isObject() || (before && !HoldsMembers(*before)) || (after.empty() && !hadObject)) {
-        changes.push_back({path, after, CopyOf(before), checksKind});
-        return;
-    }
-    for (auto member = after.begin(); member != after.end(); ++member) {
-        path.push_back(member.name());
-        FindChanges(FindMember(before, path.back()), *member, path, checksKind, changes);
-        path.pop_back();
-    }
-    if (!hadObject)
-        return;
-    for (auto member = before->begin(); member != before->end(); ++member) {
-        path.push_back(member.name());
-        if (!FindMember(&after, path.back()))
-            changes.push_back({path, std::nullopt, *member, checksKind});
-        path.pop_back();
-    }
-}
-
-std::size_t AddChanges(std::vector<SettingChange>& changes, std::vector<SettingChange> added)
-{
-    for (SettingChange& change : added) {
-        const auto earlier =
-            std::ranges::find(changes, change.path, [](const SettingChange& each) { return each.path; });
-        if (earlier != changes.end()) {
-            change.was = std::move(earlier->was);
-            changes.erase(earlier);
-        }
-    }
-    const std::size_t first = changes.size();
-    std::ranges::move(added, std::back_inserter(changes));
-    return first;
-}
-
-bool LayChange(SettingChange& change, Json::Value& document)
-{
-    // Where the setting stands now; null when it is not there.
-    const Json::Value* current = &document;
-    for (const std::string& name : change.path) {
-        if (current && !HoldsMembers(*current))
-            return false;
-        current = FindMember(current, name);
-    }
-    const bool changedSince = current ? !change.was || *change.was != *current : change.was.has_value();
-    if (changedSince && change.checksKind && change.value && current && !MayReplace(*current, *change.value))
+    if (change.path.empty())
         return false;
-
-    change.was = CopyOf(current);
-    if (change.value) {
-        Json::Value* place = &document;
-        for (const std::string& name : change.path)
-            place = &(*place)[name];
-        *place = *change.value;
-    } else if (current && !change.path.empty()) {
-        // Every level above it is there, and an object.
-        Json::Value* parent = &document;
-        for (auto name = change.path.begin(); name + 1 != change.path.end(); ++name)
-            parent = &(*parent)[*name];
-        parent->removeMember(change.path.back());
+    // The level that holds the setting. A missing level is made, unless the change removes.
+    Json::Value* level = &document;
+    for (auto name = change.path.begin(); name + 1 != change.path.end(); ++name) {
+        if (!level->isObject() && !level->isNull())
+            return !change.value;
+        if (!change.value && !FindMember(*level, *name))
+            return true;
+        level = &(*level)[*name];
     }
+    if (!level->isObject() && !level->isNull())
+        return !change.value;
+    const std::string& name = change.path.back();
+    if (!change.value) {
+        if (level->isObject())
+            level->removeMember(name);
+        return true;
+    }
+    if (const Json::Value* current = FindMember(*level, name);
+        change.checksKind && current && !MayReplace(*current, *change.value))
+        return false;
+    (*level)[name] = *change.value;
     return true;
+}
+
+PendingChanges::Number PendingChanges::Add(SettingChange change)
+{
+    // The path itself and those below it follow one another in the map.
+    for (auto covered = m_byPath.lower_bound(change.path);
+         covered != m_byPath.end() && StartsWith(covered->first, change.path);) {
+        m_inOrder.erase(covered->second);
+        covered = m_byPath.erase(covered);
+    }
+    const Number number = m_next++;
+    m_byPath.emplace(change.path, number);
+    m_inOrder.emplace(number, std::move(change));
+    return number;
+}
+
+void PendingChanges::Clear()
+{
+    m_byPath.clear();
+    m_inOrder.clear();
 }

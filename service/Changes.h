@@ -2,6 +2,8 @@
 // that they can be laid over what another process has saved in the meantime.
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,24 +13,48 @@
 // Whether a setter that checks kinds may store `value` over `stored`.
 bool MayReplace(const Json::Value& stored, const Json::Value& value);
 
-// One setting that was changed: where, to what, and from what.
+// One setting that was changed, to what it was set to. A setter's change is the value that it is given, whole,
+// at the place that it names, whatever this process held there before.
 struct SettingChange {
     std::vector<std::string> path;     // member names from the top of the document, in UTF-8
     std::optional<Json::Value> value;  // nothing for a member that was removed
-    std::optional<Json::Value> was;    // nothing for one that was not there
     bool checksKind = false;           // made by a setter that checks kinds
 };
 
-// Appends the changes that turn `before` (null for nothing) into `after` at `path`, member by member
-// where both hold members, so that they touch no setting that stays as it was.
-void FindChanges(const Json::Value* before, const Json::Value& after, std::vector<std::string>& path, bool checksKind,
-                 std::vector<SettingChange>& changes);
+// Makes the change in `document`. False, leaving the document as it is, where a level above the setting is
+// neither an object nor null, or where the change checks kinds and the value there is one that it may not
+// replace. Removing what is not there succeeds.
+bool LayChange(const SettingChange& change, Json::Value& document);
 
-// Adds `added` at the end of `changes`, in place of any earlier change of just the same setting, so that
-// a setting changed again and again is kept once. Returns where the added ones start.
-std::size_t AddChanges(std::vector<SettingChange>& changes, std::vector<SettingChange> added);
+// The changes not yet on disk, in the order in which they were made. A change replaces any earlier one of
+// the same setting or of a setting below it, which it covers, so that nothing is kept twice; each costs a
+// time logarithmic in the number kept.
+class PendingChanges {
+public:
+    using Number = std::uint64_t;
 
-// Makes the change in `document`, where what stands there now is counted as what it was changed from.
-// False, leaving the document as it is, where a level above the setting is neither an object nor null, or
-// where someone else has since given a setting of a kind-checked change a value that it may not replace.
-bool LayChange(SettingChange& change, Json::Value& document);
+    // Returns the number of the change; later changes have higher numbers.
+    Number Add(SettingChange change);
+    bool IsEmpty() const { return m_inOrder.empty(); }
+    void Clear();
+
+    // Lays each over `document` in order, and drops those that cannot be laid, telling `dropped` of each.
+    template <class Dropped>
+    void LayOver(Json::Value& document, Dropped dropped)
+    {
+        for (auto change = m_inOrder.begin(); change != m_inOrder.end();) {
+            if (LayChange(change->second, document)) {
+                ++change;
+                continue;
+            }
+            dropped(change->first, change->second);
+            m_byPath.erase(change->second.path);
+            change = m_inOrder.erase(change);
+        }
+    }
+
+private:
+    std::map<std::vector<std::string>, Number> m_byPath;
+    std::map<Number, SettingChange> m_inOrder;
+    Number m_next = 0;
+};

@@ -25,6 +25,8 @@ constexpr wchar_t kFileName[] = L"\\TradeOptions.json";
 constexpr wchar_t kVersion[] = L"LatestVersion";
 constexpr wchar_t kForcedByUpgrade[] = L"Replace";
 
+constexpr std::size_t kLongestFolder = 256;
+
 void TellLog(const std::wstring& title, const std::wstring& path)
 {
     if (const auto log = GetLogSvc())
@@ -41,11 +43,13 @@ std::wstring AbsoluteDefaultsPath()
     }
 }
 
-Json::Value ReadDefaults()
+Json::Value ReadDefaults(const std::wstring& path, Notes& notes)
 {
     Json::Value defaults = ReadJsonFile(kDefaultsPath);
-    if (!defaults.isObject())
+    if (!defaults.isObject()) {
+        notes.emplace_back(Platform::IsFile(path) ? L"交易参数默认文件无法读取" : L"未找到交易参数默认文件", path);
         defaults = Json::nullValue;
+    }
     const auto options = GetPrivateOptionSvc();
     return options ? MergeJson(options->GetAllOptions(Json::nullValue), std::move(defaults)) : defaults;
 }
@@ -111,6 +115,22 @@ std::wstring PathText(const std::vector<std::string>& path)
     return JsonToCompactText(names);
 }
 
+// The path that failed, and why, after the file that could not be saved.
+std::wstring FailureText(const std::wstring& path, const std::wstring& why)
+{
+    return why.empty() ? path : path + L" (" + why + L")";
+}
+
+// Why a user's folder cannot hold the copy.
+std::wstring WhyUnusable(const std::wstring& folder)
+{
+    if (folder.empty())
+        return L"the host gives the user no folder";
+    if (folder.size() >= kLongestFolder)
+        return folder + L": a path of " + IntToString(static_cast<int>(kLongestFolder)) + L" characters or more";
+    return folder + L": " + Platform::WhyNoFolder(folder);
+}
+
 }  // namespace
 
 ZVTConfigInterface::ZVTConfigInterface(ServiceEnvironment& environment)
@@ -119,111 +139,135 @@ ZVTConfigInterface::ZVTConfigInterface(ServiceEnvironment& environment)
 
 void ZVTConfigInterface::Start()
 {
-    const RecursiveLockGuard guard(m_lock);
+    const std::lock_guard save(m_saveLock);
     m_defaultsPath = AbsoluteDefaultsPath();
-    m_environment.DefaultsDocument() = ReadDefaults();
-    m_changes.clear();
     Notes notes;
-    userDocument = TakeUserCopy(UserCopyPath(), notes);
-    m_userIndex.IndexAll(userDocument);
+    m_environment.DefaultsDocument() = ReadDefaults(m_defaultsPath, notes);
+    m_changes.Clear();
+    TakeUserCopy(UserCopyPath(), notes);
     Tell(notes);
 }
 
 void ZVTConfigInterface::Stop()
 {
-    const RecursiveLockGuard guard(m_lock);
-    if (m_startUnsaved || !m_changes.empty())
+    const std::lock_guard save(m_saveLock);
+    if (m_startUnsaved || !m_changes.IsEmpty())
         SaveTradeOptions();
 }
 
-Json::Value ZVTConfigInterface::TakeUserCopy(const std::wstring& path, Notes& notes)
+void ZVTConfigInterface::Publish(Json::Value document, SectionIndex index)
 {
-    m_damagedPath.clear();
+    {
+        const std::lock_guard lock(m_documentLock);
+        // A swap moves no member, so the index still points at them.
+        userDocument.swap(document);
+        std::swap(m_userIndex, index);
+    }
+    // The old document goes here, outside the lock.
+}
+
+void ZVTConfigInterface::TakeUserCopy(const std::wstring& path, Notes& notes)
+{
     m_copyPath = path;
-    // Taken before the read: a copy replaced in between is read again at the next save.
-    m_copyStamp = path.empty() ? std::nullopt : Platform::StampOf(path);
+    m_copyDamaged = false;
+    const auto bytes = path.empty() ? std::nullopt : CFileCache::ReadBytes(path);
+    m_copyPrint = bytes ? std::optional(ContentPrint::Of(*bytes)) : std::nullopt;
 
     Json::Value copy;
-    if (m_copyStamp && !(CFileCache::ReadFile(path, copy) && copy.isObject())) {
-        m_damagedPath = path;
+    if (bytes && !(ParseJsonBytes(*bytes, copy) && copy.isObject())) {
+        m_copyDamaged = true;
         DropNulls(copy);
         notes.emplace_back(L"交易参数文件已损坏", path);
     }
-    const Json::Value& defaults = m_environment.DefaultsDocument();
     if (!copy.isObject()) {
         m_startUnsaved = true;
-        return defaults;
+        copy = m_environment.DefaultsDocument();
+    } else {
+        m_startUnsaved = Upgrade(copy, m_environment.DefaultsDocument());
     }
-    m_startUnsaved = Upgrade(copy, defaults) || !m_damagedPath.empty();
-    return copy;
+    SectionIndex index;
+    index.IndexAll(copy);
+    Publish(std::move(copy), std::move(index));
 }
 
-bool ZVTConfigInterface::SaveTradeOptions(std::size_t ownChanges)
+bool ZVTConfigInterface::SaveTradeOptions(PendingChanges::Number firstOwn)
 {
     const auto users = GetUserMgrSvc();
     if (!users)
         return true;
     const std::wstring folder = UserSettingsFolder(*users);
     Notes notes;
-    const bool saved =
-        EnsureDirectory(folder) ? SaveUserCopy(folder + kFileName, ownChanges, notes) : SaveToFallback(notes);
+    const bool saved = !folder.empty() && EnsureDirectory(folder) ? SaveTo(folder + kFileName, true, firstOwn, notes)
+                                                                  : SaveToFallback(folder, firstOwn, notes);
     Tell(notes);
     return saved;
 }
 
-bool ZVTConfigInterface::SaveUserCopy(const std::wstring& path, std::size_t ownChanges, Notes& notes)
+bool ZVTConfigInterface::SaveTo(const std::wstring& path, bool userCopy, PendingChanges::Number firstOwn, Notes& notes)
 {
-    CFileCache::WriteTurn turn(path);
-    bool kept = true;
-    if (turn.IsHeld() && (path != m_copyPath || Platform::StampOf(path) != m_copyStamp))
-        kept = TakeOthersChanges(path, ownChanges, notes);
-    if (turn.IsHeld() && !m_startUnsaved && m_changes.empty())
-        return kept;
-
-    Platform::FileStamp written;
-    const bool saved = turn.IsHeld() && !IsDefaultsFile(path) &&
-                       (path != m_damagedPath || SetDamagedCopyAside(notes)) &&
-                       turn.Write(AsStored(userDocument), written);
-    if (!saved) {
+    if (IsDefaultsFile(path)) {
         notes.emplace_back(L"交易参数保存失败", path);
         return false;
     }
-    m_copyPath = path;
-    m_copyStamp = written;
-    m_startUnsaved = false;
-    m_changes.clear();
-    return kept;
-}
-
-// Reads the copy that another process has saved, as start would, and lays this process's unsaved changes
-// over it. False when one of its own changes from `ownChanges` on is dropped.
-bool ZVTConfigInterface::TakeOthersChanges(const std::wstring& path, std::size_t ownChanges, Notes& notes)
-{
-    Json::Value document = TakeUserCopy(path, notes);
-    bool kept = true;
-    std::vector<SettingChange> laid;
-    for (std::size_t index = 0; index < m_changes.size(); ++index) {
-        if (LayChange(m_changes[index], document)) {
-            laid.push_back(std::move(m_changes[index]));
-            continue;
-        }
-        kept = kept && index < ownChanges;
-        notes.emplace_back(L"交易参数修改与其他进程保存的类型不符，未保存", PathText(m_changes[index].path));
+    Platform::FileTurn turn(path, Platform::kTurnPatience);
+    if (!turn.IsHeld()) {
+        notes.emplace_back(L"交易参数保存失败", FailureText(path, turn.Failure()));
+        return false;
     }
-    m_changes = std::move(laid);
-    userDocument = std::move(document);
-    m_userIndex.IndexAll(userDocument);
+    // Under the turn, what is read is what the write replaces.
+    const auto bytes = CFileCache::ReadBytes(path);
+    const auto print = bytes ? std::optional(ContentPrint::Of(*bytes)) : std::nullopt;
+    bool kept = true;
+    if (path != m_copyPath || print != m_copyPrint) {
+        // Another process has saved, or the file is another one: start from what it holds now, as start
+        // would. A copy that is damaged now is set aside, and this process's own document written.
+        m_copyPath = path;
+        m_copyPrint = print;
+        Json::Value fresh;
+        m_copyDamaged = bytes && !(ParseJsonBytes(*bytes, fresh) && fresh.isObject());
+        if (m_copyDamaged) {
+            notes.emplace_back(L"交易参数文件已损坏", path);
+        } else {
+            const bool missing = !bytes;
+            if (missing)
+                fresh = m_environment.DefaultsDocument();
+            m_startUnsaved = missing || Upgrade(fresh, m_environment.DefaultsDocument());
+            m_changes.LayOver(fresh, [&](PendingChanges::Number number, const SettingChange& change) {
+                kept = kept && number < firstOwn;
+                notes.emplace_back(L"交易参数修改与其他进程保存的类型不符，未保存", PathText(change.path));
+            });
+            SectionIndex index;
+            index.IndexAll(fresh);
+            Publish(std::move(fresh), std::move(index));
+        }
+    }
+    if (!m_copyDamaged && !(userCopy && m_startUnsaved) && m_changes.IsEmpty())
+        return kept;
+
+    const std::string written = JsonToStyledBytes(AsStored(userDocument));
+    if ((m_copyDamaged && !SetDamagedCopyAside(path, bytes.value_or(""), notes)) || !turn.Replace(written)) {
+        notes.emplace_back(L"交易参数保存失败", FailureText(path, turn.Failure()));
+        return false;
+    }
+    m_copyPrint = ContentPrint::Of(written);
+    m_copyDamaged = false;
+    m_startUnsaved = false;
+    m_changes.Clear();
     return kept;
 }
 
-// The fallback is not read at the next start, so what goes there stays unsaved for the user's copy.
-bool ZVTConfigInterface::SaveToFallback(Notes& notes)
+// Start never reads the fallback, so only a process that changed something writes there.
+bool ZVTConfigInterface::SaveToFallback(const std::wstring& userFolder, PendingChanges::Number firstOwn, Notes& notes)
 {
+    if (m_changes.IsEmpty())
+        return true;
     const std::wstring folder = GetTradeCfgFolder();
     const std::wstring path = folder + kFileName;
     EnsureDirectory(folder);
-    const bool saved = !IsDefaultsFile(path) && WriteJsonFile(AsStored(userDocument), path);
-    notes.emplace_back(saved ? L"用户目录不可用，交易参数已保存到备用位置" : L"交易参数保存失败", path);
+    notes.emplace_back(L"用户目录不可用", WhyUnusable(userFolder));
+    const bool saved = SaveTo(path, false, firstOwn, notes);
+    if (saved)
+        notes.emplace_back(L"用户目录不可用，交易参数已保存到备用位置", path);
     return saved;
 }
 
@@ -234,16 +278,14 @@ bool ZVTConfigInterface::IsDefaultsFile(const std::wstring& path) const
            Platform::IsSameFile(GetParentPath(path), GetParentPath(m_defaultsPath));
 }
 
-bool ZVTConfigInterface::SetDamagedCopyAside(Notes& notes)
+// The bytes are copied beside the path that the user knows, which may be a link to another file system.
+bool ZVTConfigInterface::SetDamagedCopyAside(const std::wstring& path, const std::string& bytes, Notes& notes)
 {
-    if (Platform::PathExists(m_damagedPath)) {
-        std::wstring kept = m_damagedPath + L".bad";
-        for (int number = 1; Platform::PathExists(kept); ++number)
-            kept = m_damagedPath + L".bad." + IntToString(number);
-        if (!Platform::PreserveFile(m_damagedPath, kept))
-            return false;
-        notes.emplace_back(L"已保留损坏的交易参数文件", kept);
-    }
-    m_damagedPath.clear();
+    std::wstring kept = path + L".bad";
+    for (int number = 1; Platform::NameExists(kept); ++number)
+        kept = path + L".bad." + IntToString(number);
+    if (!Platform::KeepCopy(kept, bytes))
+        return false;
+    notes.emplace_back(L"已保留损坏的交易参数文件", kept);
     return true;
 }

@@ -21,6 +21,20 @@ void SectionIndex::IndexSection(const std::wstring& name, const Json::Value& sec
         members.emplace(FromUtf8(member.name()), &*member);
 }
 
+void SectionIndex::IndexMember(const std::wstring& name, const Json::Value& section, const std::wstring& key)
+{
+    const auto members = m_sections.find(name);
+    if (members == m_sections.end() || !section.isObject()) {
+        IndexSection(name, section);
+        return;
+    }
+    const std::string narrow = Zelvo::Utility::ToUtf8(key);
+    if (const Json::Value* member = section.find(narrow.data(), narrow.data() + narrow.size()))
+        members->second.insert_or_assign(key, member);
+    else
+        members->second.erase(key);
+}
+
 const Json::Value* SectionIndex::Find(std::wstring_view section, std::wstring_view key) const
 {
     const auto members = m_sections.find(section);

@@ -12,6 +12,9 @@ class SectionIndex {
 public:
     void IndexAll(const Json::Value& document);
     void IndexSection(const std::wstring& name, const Json::Value& section);
+    // After a change below the member `key` of the section, which is indexed already; anything else
+    // changed in it needs IndexSection.
+    void IndexMember(const std::wstring& name, const Json::Value& section, const std::wstring& key);
 
     // Null when there is none. It allocates nothing.
     const Json::Value* Find(std::wstring_view section, std::wstring_view key) const;

@@ -1,14 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <mutex>
 #include <optional>
 #include <string_view>
 
 #include "ZelvoInterface/ZVTConfigI.h"
-#include "ZelvoUtility/RecursiveLock.h"
 #include "kernel/ServiceInterface.h"
-#include "platform/Files.h"
 #include "service/Changes.h"
+#include "service/PageWrites.h"
 #include "service/SectionIndex.h"
 
 using Zelvo::Interface::AccountContext;
@@ -19,6 +19,16 @@ using Zelvo::Interface::OrderAutoParams;
 
 // The module under which the service writes to the host's log.
 inline constexpr wchar_t kLogModule[] = L"ZVTConfig";
+
+// Tells one content of a file from another: its length and a hash of its bytes. A replacement that keeps the
+// length, the second and even the inode still changes it.
+struct ContentPrint {
+    std::size_t size = 0;
+    std::size_t hash = 0;
+
+    static ContentPrint Of(std::string_view bytes) { return {bytes.size(), std::hash<std::string_view>()(bytes)}; }
+    bool operator==(const ContentPrint&) const = default;
+};
 
 // Titles and texts for the host's log.
 using Notes = std::vector<std::pair<std::wstring, std::wstring>>;
@@ -39,7 +49,9 @@ protected:
 };
 
 // The trade-parameter service. ZVTConfigI says what each operation does; the headings say where it is.
-class ZVTConfigInterface final : public Zelvo::Interface::ZVTConfigI, public Zelvo::Kernel::ServiceInterface {
+class ZVTConfigInterface final : public Zelvo::Interface::ZVTConfigI,
+                                 public Zelvo::Kernel::ServiceInterface,
+                                 public PageWrites {
 public:
     explicit ZVTConfigInterface(ServiceEnvironment& environment);
 
@@ -76,6 +88,7 @@ public:
                           bool preferUser) override;
     bool GetKeyString(const std::wstring& key, std::wstring& value, bool preferUser) override;
     Json::Value GetAllOptions() override;
+    bool SetOptionValues(const std::vector<Change>& changes) override;
 
     // Checks.cpp
     bool InsertOrderFrontConfigWork(const std::wstring& market, const AccountContext& context,
@@ -174,17 +187,20 @@ public:
     bool GetConditionOrderUseQueuePrice() override;
 
 private:
-    // Document.cpp. All are called with the lock held. What they have to tell the host's log waits in
+    // Document.cpp. All are called with m_saveLock held. What they have to tell the host's log waits in
     // `notes` until no file is locked.
-    Json::Value TakeUserCopy(const std::wstring& path, Notes& notes);
-    // Writes what the user's copy lacks. False when that could not be written, or when a change from
-    // m_changes[ownChanges] on has been dropped, as it would replace what another process saved.
-    bool SaveTradeOptions(std::size_t ownChanges = SIZE_MAX);
-    bool SaveUserCopy(const std::wstring& path, std::size_t ownChanges, Notes& notes);
-    bool TakeOthersChanges(const std::wstring& path, std::size_t ownChanges, Notes& notes);
-    bool SaveToFallback(Notes& notes);
+    void TakeUserCopy(const std::wstring& path, Notes& notes);
+    // Writes what the file lacks. False when that could not be written, or when a change numbered
+    // `firstOwn` or later has been dropped, as it would replace what another process saved.
+    bool SaveTradeOptions(PendingChanges::Number firstOwn = PendingChanges::Number(-1));
+    bool SaveTo(const std::wstring& path, bool userCopy, PendingChanges::Number firstOwn, Notes& notes);
+    bool SaveToFallback(const std::wstring& userFolder, PendingChanges::Number firstOwn, Notes& notes);
     bool IsDefaultsFile(const std::wstring& path) const;
-    bool SetDamagedCopyAside(Notes& notes);
+    bool SetDamagedCopyAside(const std::wstring& path, const std::string& bytes, Notes& notes);
+    // Puts a document in place of the user's, with the index made for it.
+    void Publish(Json::Value document, SectionIndex index);
+    // Makes the changes that are checked already in the user's document and keeps them for the next save.
+    PendingChanges::Number Record(std::vector<SettingChange> changes);
 
     // Access.cpp. A null section stands for the top level. T is int, bool, std::wstring or Json::Value.
     template <class T>
@@ -211,17 +227,23 @@ private:
 
     ServiceEnvironment& m_environment;
 
-    // Guards what follows. It is taken before the file cache's locks, and never held while a box is open.
-    Zelvo::Utility::RecursiveLock m_lock;
+    // Readers take only m_documentLock, and hold it while they look up or copy what they read; nothing else
+    // is called meanwhile. A setter holds m_saveLock from its check to the end of its save, and takes
+    // m_documentLock only to put what it has made in place, so that no reader waits for the disk or for
+    // another process. Only the holder of m_saveLock changes the user's document, and it reads it without
+    // the other lock.
+    mutable std::mutex m_documentLock;
     Json::Value userDocument;
     SectionIndex m_userIndex;
+
+    std::mutex m_saveLock;        // guards what follows, and is taken before m_documentLock
     std::wstring m_defaultsPath;  // absolute
-    std::wstring m_damagedPath;   // the user's copy, while it is damaged and not yet set aside
-    // The user's copy as this process last read or wrote it. A save reads it again once that has changed.
+    // The file that this process last read or wrote, and what it held then; nothing when there was none.
+    // A save reads the file again under the file's turn, and starts afresh from it when it has changed.
     std::wstring m_copyPath;
-    std::optional<Zelvo::Platform::FileStamp> m_copyStamp;
-    // What the copy lacks: what start made of it (an upgrade, a first or a damaged copy), and the changes
-    // made since then or since the last save to it.
+    std::optional<ContentPrint> m_copyPrint;
+    bool m_copyDamaged = false;  // what the file held could not be read whole, and has not been set aside
+    // What start made of the user's copy that the copy lacks: an upgrade, or a first copy.
     bool m_startUnsaved = false;
-    std::vector<SettingChange> m_changes;
+    PendingChanges m_changes;
 };

@@ -56,39 +56,26 @@ CFileCache& CFileCache::GetInstance()
 
 bool CFileCache::ReadFile(const std::wstring& path, Json::Value& value)
 {
+    const auto bytes = ReadBytes(path);
+    return bytes && ParseJsonBytes(*bytes, value);
+}
+
+std::optional<std::string> CFileCache::ReadBytes(const std::wstring& path)
+{
     CFileCache& cache = GetInstance();
     const RecursiveLockGuard guard(cache.m_readLock);
     const CFileCacheInfo* entry = cache.GetReader(KeyOf(path), path);
-    if (!entry)
-        return false;
-    const auto bytes = entry->reader->ReadAll();
-    return bytes && ParseJsonBytes(*bytes, value);
+    return entry ? entry->reader->ReadAll() : std::nullopt;
 }
 
 bool CFileCache::WriteFile(const Json::Value& value, const std::wstring& path)
 {
-    WriteTurn turn(path);
-    Platform::FileStamp written;
-    return turn.IsHeld() && turn.Write(value, written);
-}
-
-// The write lock comes first, as WriteFile takes it before the file's own lock.
-CFileCache::WriteTurn::WriteTurn(const std::wstring& path)
-    : m_guard(GetInstance().m_writeLock), m_path(path), m_replacement(std::make_unique<Platform::FileReplacement>(path))
-{}
-
-CFileCache::WriteTurn::~WriteTurn() = default;
-
-bool CFileCache::WriteTurn::IsHeld() const
-{
-    return m_replacement->IsReady();
-}
-
-bool CFileCache::WriteTurn::Write(const Json::Value& value, Platform::FileStamp& written)
-{
-    if (!m_replacement->Commit(JsonToStyledBytes(value), written))
+    const std::string bytes = JsonToStyledBytes(value);
+    CFileCache& cache = GetInstance();
+    const RecursiveLockGuard guard(cache.m_writeLock);
+    if (!Platform::ReplaceFile(path, bytes))
         return false;
-    GetInstance().FindOrAdd(KeyOf(m_path));
+    cache.FindOrAdd(KeyOf(path));
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 
 #include <boost/filesystem/path.hpp>
@@ -12,8 +13,6 @@
 
 namespace Zelvo::Platform {
 class InputFile;
-class FileReplacement;
-struct FileStamp;
 }  // namespace Zelvo::Platform
 
 namespace Zelvo::Utility {
@@ -41,31 +40,11 @@ public:
 
     // True when the file held one whole JSON value; otherwise `value` has what could be read.
     static bool ReadFile(const std::wstring& path, Json::Value& value);
+    // The file's bytes as they are now; nothing when it is missing, no regular file, or cannot be read.
+    static std::optional<std::string> ReadBytes(const std::wstring& path);
 
     // Replaces the file as a whole. On false it is as it was.
     static bool WriteFile(const Json::Value& value, const std::wstring& path);
-
-    // A write that no other writer of the file, in this process or another, can come between: from the
-    // moment it is made until it has written or ends, the file stays as it is, so that what ReadFile gives
-    // meanwhile is what the write replaces. Making one waits for the writers before it. One thread owns it.
-    class WriteTurn {
-    public:
-        explicit WriteTurn(const std::wstring& path);
-        WriteTurn(const WriteTurn&) = delete;
-        WriteTurn& operator=(const WriteTurn&) = delete;
-        // Without a write the file stays as it was.
-        ~WriteTurn();
-
-        // False when no write can be made.
-        bool IsHeld() const;
-        // As WriteFile, once. On true `written` tells the new content from any other (platform/Files.h).
-        bool Write(const Json::Value& value, Platform::FileStamp& written);
-
-    private:
-        RecursiveLockGuard m_guard;
-        std::wstring m_path;
-        std::unique_ptr<Platform::FileReplacement> m_replacement;
-    };
 
     // Whether a reader is kept for the path.
     static bool IsCached(const std::wstring& path);

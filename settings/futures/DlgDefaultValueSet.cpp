@@ -278,7 +278,5 @@ void CDlgDefaultValueSet::SaveDefaults()
     if (!IsDefaultLotsMode())
         ReportUsage({{L"jysz24", usage}});
     WriteSectionIfCurrent(section);
-    if (const auto log = GetLogSvc())
-        log->WriteOperationLog2(Zelvo::Interface::kLogSettings, L"默认下单参数设置 - " + m_title,
-                                JsonToCompactText(section), L"");
+    ChangeLogRecordWithoutContext(L"默认下单参数设置 - " + m_title, section);
 }

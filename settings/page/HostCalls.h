@@ -10,8 +10,22 @@
 // Whether this is the product variant with "SoftwareType" 13, which offers less.
 bool IsRestrictedVariant();
 
-// Records a saved section, as one line of JSON.
+// While one lives, the host is told nothing: a page is only going through its save, to see what it would store.
+class QuietHost {
+public:
+    QuietHost();
+    QuietHost(const QuietHost&) = delete;
+    QuietHost& operator=(const QuietHost&) = delete;
+    ~QuietHost();
+
+    static bool IsOn();
+};
+
+// Records a saved section, as one line of JSON; the second form without the account's context.
 void ChangeLogRecord(const std::wstring& title, const Json::Value& section, const Json::Value& context = {});
+void ChangeLogRecordWithoutContext(const std::wstring& title, const Json::Value& section);
+// Posts a notice of a save on the host's message centre.
+void AnnounceSaved(int message);
 
 struct UsageReport {
     UsageReport(const wchar_t* code, std::wstring value) : code(code), value(std::move(value)) {}

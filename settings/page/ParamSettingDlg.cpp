@@ -4,6 +4,8 @@
 #include "controls/Edit.h"
 #include "controls/MessageBox.h"
 #include "kernel/Getters.h"
+#include "settings/page/HostCalls.h"
+#include "settings/page/PageChanges.h"
 
 using namespace Zelvo::Kernel;
 using namespace Zelvo::Utility;
@@ -14,6 +16,9 @@ ParamSettingDlg::ParamSettingDlg(const DialogTemplate& layout, QWidget* parent, 
 
 Json::Value ParamSettingDlg::ReadSection(const std::wstring& name) const
 {
+    // What a restore sets is what the page stores over nothing.
+    if (m_rehearsal == Rehearsal::kRestored)
+        return Json::objectValue;
     Json::Value section;
     GetZVTConfigSvc()->GetKeyValue(name, section, true);
     if (!m_loaded.contains(name) && !m_loaded.contains(L""))
@@ -29,53 +34,76 @@ const Json::Value* ParamSettingDlg::LoadedSection(const std::wstring& name) cons
     return document == m_loaded.end() ? nullptr : JsonFind(document->second, name);
 }
 
-Json::Value ParamSettingDlg::OverStored(const std::wstring& name, const Json::Value& section) const
-{
-    const Json::Value* loaded = LoadedSection(name);
-    if (!loaded || !loaded->isObject() || !section.isObject())
-        return section;
-    Json::Value stored = ReadSection(name);
-    if (!stored.isObject())
-        return section;
-    for (auto member = section.begin(); member != section.end(); ++member) {
-        const std::string key = member.name();
-        if (const Json::Value* was = loaded->find(key.data(), key.data() + key.size()); !was || *was != *member)
-            stored[key] = *member;
-    }
-    for (const std::string& dropped : loaded->getMemberNames()) {
-        if (!section.isMember(dropped))
-            stored.removeMember(dropped);
-    }
-    return stored;
-}
-
 Json::Value ParamSettingDlg::SectionToShow(const std::wstring& name, bool restore) const
 {
     const Json::Value stored = ReadSection(name);
     return restore || stored.isNull() ? JsonAt(Defaults(), name) : stored;
 }
 
+void ParamSettingDlg::NoteShown()
+{
+    m_shown = Json::Value();
+    Rehearse(Rehearsal::kShown, m_shown);
+}
+
+void ParamSettingDlg::NoteRestored()
+{
+    Rehearse(Rehearsal::kRestored, m_restored);
+}
+
+void ParamSettingDlg::Rehearse(Rehearsal rehearsal, Json::Value& into)
+{
+    const QuietHost quiet;
+    m_rehearsal = rehearsal;
+    m_rehearsed = &into;
+    try {
+        SaveSettings();
+    } catch (...) {
+        m_rehearsal = Rehearsal::kNone;
+        throw;
+    }
+    m_rehearsal = Rehearsal::kNone;
+}
+
 void ParamSettingDlg::WriteSection(const std::wstring& name, const Json::Value& section)
 {
-    const Json::Value changed = OverStored(name, section);
-    const auto service = GetZVTConfigSvc();
-    if (!service->SetKeyValue(name, changed) && !service->SetOptionValue({name}, changed))
-        m_environment.saveFailed = true;
+    WriteAt({name}, section);
 }
 
 void ParamSettingDlg::WriteKey(const std::wstring& name, const std::wstring& key, const Json::Value& value)
 {
-    const Json::Value* loaded = LoadedSection(name);
-    if (const Json::Value* was = loaded ? JsonFind(*loaded, key) : nullptr; was && *was == value)
+    WriteAt({name, key}, value);
+}
+
+void ParamSettingDlg::WriteAt(const Path& path, const Json::Value& value)
+{
+    if (m_rehearsal != Rehearsal::kNone) {
+        // A save may store a key and then its section, which it reads back with that key in it.
+        Json::Value* place = m_rehearsed;
+        for (const std::wstring& name : path)
+            place = &JsonSlot(*place, name);
+        *place = value.isObject() && place->isObject() ? MergeJson(value, std::move(*place)) : value;
         return;
+    }
     const auto service = GetZVTConfigSvc();
-    if (service->SetSectionValue(name, key, value))
-        return;
-    // By way of the whole section, as that may be what is of the wrong kind.
-    Json::Value section;
-    service->GetOptionValue({name}, section, true);
-    JsonSlot(section, key) = value;
-    if (!service->SetOptionValue({name}, section))
+    Json::Value stored;
+    bool isStored = service->GetOptionValue(path, stored, true);
+    // Below a level that holds something else than members, all that the page stores is a change.
+    for (auto end = path.begin() + 1; !isStored && end != path.end(); ++end) {
+        Json::Value level;
+        if (service->GetOptionValue({path.begin(), end}, level, true) && !level.isObject() && !level.isNull()) {
+            stored = Json::Value(Json::arrayValue);
+            isStored = true;
+        }
+    }
+    const Json::Value* loaded = LoadedSection(path.front());
+    for (auto name = path.begin() + 1; loaded && name != path.end(); ++name)
+        loaded = JsonFind(*loaded, *name);
+
+    const PageChanges::Sides sides{FindAt(m_shown, path), isStored ? &stored : nullptr, FindAt(m_restored, path),
+                                   loaded};
+    const std::vector<PageWrites::Change> changes = PageChanges::Find(path, value, sides);
+    if (!changes.empty() && !PageChanges::Hand(*service, changes, path, value))
         m_environment.saveFailed = true;
 }
 

@@ -3,6 +3,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include <json/value.h>
 
@@ -40,6 +41,13 @@ public:
     // Shows the defaults, and stores nothing.
     virtual void RestoreDefaults() = 0;
 
+    // The host calls these once the page has loaded, and once it has restored the defaults. Each goes through
+    // the page's save without storing or telling anything, to learn what the page would store: after a load,
+    // what it shows, so that its save hands on only what the user has changed since; after a restore, which
+    // settings it restored, each of which its save hands on.
+    void NoteShown();
+    void NoteRestored();
+
 protected:
     virtual void SaveSettings() = 0;
 
@@ -51,9 +59,12 @@ protected:
     // The same, but that of the defaults when there is none or `restore` is set.
     Json::Value SectionToShow(const std::wstring& name, bool restore) const;
 
-    // Both store only what differs from what the page has loaded, so that the page puts back nothing that
-    // was stored meanwhile, by another page or another process. Both also replace a stored value of the
-    // wrong kind. A failure is left for the window to report.
+    // Both hand the service only what the user changed: each setting, at any depth, whose value differs from
+    // what is stored now and from what the page showed when it loaded, or that the page showed otherwise than
+    // it loaded it (as a clamped value); each that it restored; each stored in a kind that the page does not
+    // write; and each member that it loaded and leaves out. Where it leaves a member out, it also hands on
+    // its siblings that are not stored yet, as when it converts an older form. A setting that the page only
+    // filled in to show it is no change. A failure is left for the window to report.
     void WriteSection(const std::wstring& name, const Json::Value& section);
     void WriteKey(const std::wstring& name, const std::wstring& key, const Json::Value& value);
     // Writes the stored section back with the form's settings in it, and returns it.
@@ -67,11 +78,18 @@ protected:
     Form m_form{*this};
 
 private:
+    enum class Rehearsal { kNone, kShown, kRestored };
+    using Path = std::vector<std::wstring>;
+
+    void Rehearse(Rehearsal rehearsal, Json::Value& into);
+    void WriteAt(const Path& path, const Json::Value& value);
     // Null when the page has not read the section.
     const Json::Value* LoadedSection(const std::wstring& name) const;
-    // The members of `section` that the page has changed, over the section as it is stored now.
-    Json::Value OverStored(const std::wstring& name, const Json::Value& section) const;
 
     PageEnvironment& m_environment;
     mutable std::map<std::wstring, Json::Value> m_loaded;  // by section; the empty name for the whole document
+    Json::Value m_shown;     // what a save would have stored right after the page loaded, by section
+    Json::Value m_restored;  // what the restores of the page set, by section
+    Rehearsal m_rehearsal = Rehearsal::kNone;
+    Json::Value* m_rehearsed = nullptr;  // where a rehearsal puts what the page would store
 };

@@ -31,8 +31,10 @@ void CTabHost::OnCancel()
 
 void CTabHost::RestoreDefaults()
 {
-    if (const Slot* slot = FindSlot(m_currentId); slot && slot->page)
+    if (const Slot* slot = FindSlot(m_currentId); slot && slot->page) {
         slot->page->RestoreDefaults();
+        slot->page->NoteRestored();
+    }
 }
 
 void CTabHost::Offer(std::vector<int> ids, std::function<PagePointer()> make)
@@ -46,8 +48,10 @@ void CTabHost::SwitchTo(int id)
         m_current->hide();
     m_currentId = id;
     if (Slot* slot = FindSlot(id)) {
-        if (!slot->page)
+        if (!slot->page) {
             slot->page = slot->make();
+            slot->page->NoteShown();
+        }
         m_current = slot->page.get();
         LayoutPages();
         m_current->show();

@@ -108,7 +108,7 @@ void CDlgPublicQuickOrderKeyEx::SaveSettings()
         usage += UsageOf(row);
     ReportUsage({{L"jysz11", usage}});
     WriteSection(kKeyboardSection, section);
-    Zelvo::Kernel::PostToMsgCenter(Zelvo::Interface::kMsgOrderKeysChanged, Json::nullValue);
+    AnnounceSaved(Zelvo::Interface::kMsgOrderKeysChanged);
 }
 
 void CDlgPublicQuickOrderKeyEx::CreateKeyList()

@@ -49,42 +49,52 @@ TEST(FilesTest, WritersThatShareNoLockNeverTearTheFile)
     }
 }
 
-TEST(FilesTest, AnOpenReplacementHoldsOffTheWritersOfOtherProcessesAndStampsWhatItWrote)
+TEST(FilesTest, ATurnHoldsOffOtherProcessesForAWhileAndSaysWhatFailed)
 {
     const Sandbox sandbox;
     WriteBytes("file", "old");
-    // The other process starts first: one forked later would hold the first one's lock as well.
+    // The other processes start first: one forked later would hold the first one's lock as well.
     int go[2];
     ASSERT_EQ(pipe(go), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        char signal = 0;
-        _exit(read(go[0], &signal, 1) == 1 && ReplaceFile(L"file", "second") ? 0 : 1);
-    }
-    std::optional<FileReplacement> first(std::in_place, L"file");
-    ASSERT_TRUE(first->IsReady());
-    ASSERT_EQ(write(go[1], "!", 1), 1);
+    const auto fork = [&](std::chrono::milliseconds patience, const char* bytes) {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            char signal = 0;
+            _exit(read(go[0], &signal, 1) == 1 && FileTurn(L"file", patience).Replace(bytes) ? 0 : 1);
+        }
+        return child;
+    };
+    const pid_t patient = fork(kTurnPatience, "second");
+    const pid_t impatient = fork(std::chrono::milliseconds(100), "never");
+    std::optional<FileTurn> first(std::in_place, L"file", std::chrono::milliseconds(0));
+    ASSERT_TRUE(first->IsHeld());
+    ASSERT_EQ(write(go[1], "!!", 2), 2);
 
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    EXPECT_EQ(ReadBytes("file"), "old");
-    FileStamp written;
-    ASSERT_TRUE(first->Commit("first", written));
-    EXPECT_FALSE(first->Commit("again", written));
     int status = 0;
-    waitpid(child, &status, 0);
+    waitpid(impatient, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1);
+    EXPECT_EQ(ReadBytes("file"), "old");
+    ASSERT_TRUE(first->Replace("first"));
+    EXPECT_EQ(ReadBytes("file"), "first");
+    first.reset();
+    waitpid(patient, &status, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     close(go[0]);
     close(go[1]);
     EXPECT_EQ(ReadBytes("file"), "second");
-    EXPECT_NE(StampOf(L"file"), written);
-
-    // One that never commits leaves the file, and no temporary file, behind.
-    first.emplace(L"file");
-    const auto stamp = StampOf(L"file");
-    first.reset();
-    EXPECT_EQ(StampOf(L"file"), stamp);
     EXPECT_FALSE(fs::exists("file.saving"));
+
+    // What stands in the way is named, with the reason.
+    first.emplace(L"file", std::chrono::milliseconds(0));
+    fs::create_directory("file.saving");
+    EXPECT_FALSE(first->Replace("third"));
+    EXPECT_EQ(first->Failure(), L"file.saving: Is a directory");
+    first.reset();
+    fs::create_directory("other.lock");
+    const FileTurn blocked(L"other", std::chrono::milliseconds(0));
+    EXPECT_FALSE(blocked.IsHeld());
+    EXPECT_EQ(blocked.Failure(), L"other.lock: Is a directory");
+    EXPECT_EQ(ReadBytes("file"), "second");
 }
 
 TEST(FilesTest, WhatIsNoRegularFileDoesNotOpen)

@@ -99,17 +99,37 @@ TEST_F(DocumentTest, AFailedSaveIsReportedAndGoesOutWithTheNext)
 }
 
 // One test, as the fallback folder is the same for all.
-TEST_F(DocumentTest, WithoutAUserFolderItSavesToTheFallbackButNeverOverTheDefaults)
+TEST_F(DocumentTest, WithoutAUserFolderOnlyChangesGoToTheFallbackAndNeverOverTheDefaults)
 {
     const fs::path fallback = ToUtf8(GetHostRootFolder()) + "/Cfg";
+    const fs::path fallbackCopy = fallback / "TradeCfg/TradeOptions.json";
     fs::remove_all(fallback);
-    WriteBytes(m_sandbox.UserFolder() / "TradeCfg", "a file where the folder belongs");
+    const fs::path userFolder = m_sandbox.UserFolder() / "TradeCfg";
+    WriteBytes(userFolder, "a file where the folder belongs");
     m_defaults = J(R"({"a": 0})");
     Start();
     EXPECT_TRUE(Config().SetKeyValue(L"a", 1));
-    EXPECT_EQ(J(ReadBytes(fallback / "TradeCfg/TradeOptions.json")), J(R"({"a": 1})"));
-    EXPECT_EQ(TakeLog()[0]["text"], (fallback / "TradeCfg/TradeOptions.json").string());
+    EXPECT_EQ(J(ReadBytes(fallbackCopy)), J(R"({"a": 1})"));
+    const Json::Value log = TakeLog();
+    ASSERT_EQ(log.size(), 2U);
+    EXPECT_EQ(log[0]["title"], "用户目录不可用");
+    EXPECT_EQ(log[0]["text"].asString().rfind(userFolder.string() + ": ", 0), 0U) << log[0]["text"].asString();
+    EXPECT_EQ(log[1]["text"], fallbackCopy.string());
 
+    // Start never reads the fallback: a process that changes nothing leaves it as it is, and one that
+    // changes something lays its change over what it holds.
+    Stop();
+    ReplaceBytes(fallbackCopy, R"({"a": 1, "theirs": 2})");
+    Start();
+    AllAnswers(Config(), L"期货", J(R"({"54": "SHFE", "63": "rb2705"})"));
+    Stop();
+    EXPECT_EQ(ReadBytes(fallbackCopy), R"({"a": 1, "theirs": 2})");
+    Start();
+    EXPECT_TRUE(Config().SetKeyValue(L"b", 3));
+    Stop();
+    EXPECT_EQ(J(ReadBytes(fallbackCopy)), J(R"({"a": 1, "theirs": 2, "b": 3})"));
+
+    Start();
     fs::remove_all(fallback);
     WriteBytes(fallback, "a file here too");
     EXPECT_FALSE(Config().SetKeyValue(L"a", 2));
@@ -121,6 +141,7 @@ TEST_F(DocumentTest, WithoutAUserFolderItSavesToTheFallbackButNeverOverTheDefaul
     EXPECT_FALSE(Config().SetKeyValue(L"a", 3));
     Stop();
     EXPECT_EQ(J(ReadBytes(m_sandbox.DefaultsFile())), m_defaults);
+    EXPECT_FALSE(fs::exists(m_sandbox.DefaultsFile().string() + ".lock"));
     fs::remove(fallback);
 }
 
@@ -158,16 +179,22 @@ TEST_F(DocumentTest, ASaveLaysItsOwnChangesOverWhatAnotherProcessSaved)
          R"({"LatestVersion": "2", "s": {"a": 5}})", true},
         {R"({"LatestVersion": "2", "s": {"a": 1, "b": 1, "c": 1}})",
          [](ZVTConfigI& config) { return config.SetKeyValue(L"s", J(R"({"a": 1})")); },
-         R"({"LatestVersion": "2", "s": {"a": 1, "c": 1}})", true},
-        {R"({"LatestVersion": "2", "s": {"a": 1, "b": 1}})",
+         R"({"LatestVersion": "2", "s": {"a": 1}})", true},
+        // A setter's value is meant as it is given, also where this process holds it already.
+        {R"({"LatestVersion": "2", "s": {"a": 1, "b": 2}})",
          [](ZVTConfigI& config) { return config.SetKeyValue(L"s", J(R"({"a": 1, "b": 1})")); },
          R"({"LatestVersion": "2", "s": {"a": 1, "b": 1}})", true},
+        // The kind check of a setter is that of the place that it names, whoever changed what lies below.
+        {R"({"LatestVersion": "2", "s": {"a": 1, "b": 1, "c": 1}})",
+         [](ZVTConfigI& config) { return config.SetKeyValue(L"s", J(R"({"a": "x"})")); },
+         R"({"LatestVersion": "2", "s": {"a": "x"}})", true},
         {R"({"LatestVersion": "1", "s": {"a": 1}})", setA, R"({"LatestVersion": "2", "s": {"a": 5, "forced": 1}})",
          true},
         {nullptr, setA, R"({"LatestVersion": "2", "Replace": {"s": {"forced": 1}}, "s": {"a": 5}})", true},
+        // What is damaged is set aside, and this process's own document written.
         {R"({"s": {"b": 2}, "t": tru)",
          setA,
-         R"({"LatestVersion": "2", "s": {"a": 5, "b": 2, "forced": 1}})",
+         R"({"LatestVersion": "2", "s": {"a": 5, "b": 1}})",
          true,
          {"交易参数文件已损坏", "已保留损坏的交易参数文件"}},
     };
@@ -194,7 +221,6 @@ TEST_F(DocumentTest, OnlyWhatTheFileLacksIsWritten)
     const auto before = stamp();
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     AllAnswers(Config(), L"期货", J(R"({"54": "SHFE", "63": "rb2705"})"));
-    EXPECT_TRUE(Config().SetKeyValue(L"s", J(R"({"a": 3})")));
     Stop();
     EXPECT_EQ(stamp(), before);
     EXPECT_EQ(ReadBytes(m_sandbox.UserCopy()), copy);
@@ -217,6 +243,7 @@ TEST_F(DocumentTest, ProcessesSavingAtOnceLoseNothingAcknowledged)
 {
     // Once for all: each start of the fixture writes the defaults in place, which another could read half done.
     WriteBytes(m_sandbox.DefaultsFile(), JsonToStyledBytes(ShippedDefaults()));
+    m_defaults = Json::Value();
     constexpr int kProcesses = 4;
     constexpr int kSettings = 25;
     std::vector<pid_t> children;
@@ -283,7 +310,8 @@ TEST_F(DocumentTest, AKilledProcessLeavesTheLastAcknowledgedValueOrTheNext)
         ASSERT_TRUE(lead == 0 || lead == 1) << lead;
         ahead += lead;
     }
-    EXPECT_LE(std::distance(fs::directory_iterator(m_sandbox.UserCopy().parent_path()), {}), 2);
+    // The copy, the lock by which writers take turns, and what a killed one was writing.
+    EXPECT_LE(std::distance(fs::directory_iterator(m_sandbox.UserCopy().parent_path()), {}), 3);
     RecordProperty("saves", acknowledged);
     RecordProperty("heldTheNextValue", ahead);
     munmap(shared, sizeof(int));

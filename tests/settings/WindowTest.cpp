@@ -116,23 +116,41 @@ TEST_F(WindowTest, OkSavesLogsAndAnnouncesWhileCancelLeavesNoTrace)
     EXPECT_EQ(TakeLog(), J("[]"));
     EXPECT_EQ(changes->count, 0);
 
-    OpenAndSave(8, 12, [](Ui ui) { ui.GoTo("期货/自动撤单"); });
+    OpenAndSave(8, 12, [](Ui ui) {
+        ui.Click(Drawing::IDC_AUTO_STOP);
+        ui.GoTo("期货/自动撤单");
+        ui.Click(Cancel::IDC_BOARD_ORDERS);
+    });
     EXPECT_EQ(changes->count, 1);
-    EXPECT_EQ(Saved().getMemberNames(), (Texts{"期货下单设置", "期货交易自动撤单设置", "画线下单设置"}));
+    // Only what the user changed is stored; each page's record has the whole section that it shows.
+    EXPECT_EQ(Saved(),
+              J(R"({"画线下单设置": {"画线下单自动止损": true}, "期货交易自动撤单设置": {"下单板下单": true}})"));
 
     const auto text = [](const Json::Value& value) {
         return ToUtf8(JsonToCompactText(JsonString(JsonToCompactText(value))));
     };
-    const auto page = [&](const std::string& title, const char* section, const std::string& context) {
-        return R"({"kind": "operation", "type": 6, "module": "", "title": ")" + title + R"(", "context": )" + context +
-               R"(, "text": )" + text(Saved()[section]) + "},";
-    };
+    const Json::Value log = TakeLog();
+    ASSERT_EQ(log.size(), 6U);
     const std::string account = R"({"EAccountID": "A1"})";
+    const std::pair<const char*, const std::string*> pages[] = {
+        {"自动撤单参数设置 - 期货交易自动撤单设置", nullptr},
+        {"期货下单参数设置", &account},
+        {"参数设置 - 画线下单设置", nullptr},
+    };
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(log[i]["title"], pages[i].first);
+        EXPECT_EQ(log[i]["context"], pages[i].second ? J(*pages[i].second) : Json::Value());
+    }
     EXPECT_EQ(
-        TakeLog(),
-        J('[' + page("自动撤单参数设置 - 期货交易自动撤单设置", "期货交易自动撤单设置", "null") +
-          page("期货下单参数设置", "期货下单设置", account) + page("参数设置 - 画线下单设置", "画线下单设置", "null") +
-          R"({"kind": "operation", "type": 6, "module": "交易参数组件", "title": "交易参数设置更新", "context": )" +
+        J(log[0]["text"].asString()),
+        J(R"({"下单板下单": true, "快捷下单": false, "自动撤单时间": 5, "仅当用对手价,挂单价,最新价下单时进行自动撤单": true})"));
+    EXPECT_EQ(J(log[2]["text"].asString())["画线下单自动止损"], true);
+    Json::Value window(Json::arrayValue);
+    for (int i = 3; i < 6; ++i)
+        window.append(log[i]);
+    EXPECT_EQ(
+        window,
+        J(R"([{"kind": "operation", "type": 6, "module": "交易参数组件", "title": "交易参数设置更新", "context": )" +
           account + R"(, "text": )" + text(Saved()) + R"(},
            {"kind": "operation", "type": 6, "module": "交易参数组件", "title": "交易参数设置更新", "text": ""},
            {"kind": "account", "account": "A1", "operation": 40, "type": 6, "title": "期货下单参数设置", "summary": "交易参数调整", "text": )" +
@@ -154,7 +172,7 @@ TEST_F(WindowTest, AFailingPageCanBeNeitherLeftNorSaved)
         EXPECT_TRUE(ui.IsOpen());
     });
     EXPECT_EQ(m_boxes.TakeTexts(), (Texts{"撤单时间应（>=1秒）。", "请输入延后撤单时间（>=1秒）。"}));
-    EXPECT_EQ(Saved().getMemberNames(), (Texts{"公共参数交易下单设置", "期货交易个性设置"}));
+    EXPECT_FALSE(Saved().isMember("期货交易自动撤单设置"));
 }
 
 TEST_F(WindowTest, ASaveRepairsWrongKindsAndNeedsNeitherLogNorUsage)
@@ -175,6 +193,7 @@ TEST_F(WindowTest, ASaveThatFailsIsReportedOnce)
     m_without = {LogServiceI::kName, UserBehaviorSvcI::kName};
     Start("{}");
     Open(8, 7, [](Ui ui) {
+        ui.Click(Cancel::IDC_BOARD_ORDERS);
         ui.GoTo("公共参数/其他设置");
         const FileSizeLimit limit(10);
         ui.Click(IDOK);
@@ -275,11 +294,10 @@ TEST_F(WindowTest, OnAFirstStartSavingEveryPageUntouchedChangesNoAnswer)
             ui.GoTo(page);
     });
     EXPECT_EQ(answers(), before);
-
-    // Every shipped product has a contract, or it would have been left without its distances.
-    const Json::Value saved = Saved();
-    for (const std::string& product : m_defaults["期货交易常用参数设置"].getMemberNames())
-        EXPECT_TRUE(saved["期货交易常用参数设置"][product].isMember("卖")) << product;
+    // What the pages only show is no change, so nothing was written; the first copy comes at the stop.
+    EXPECT_TRUE(Saved().isNull());
+    Stop();
+    EXPECT_FALSE(Saved().isNull());
 }
 
 namespace {

@@ -81,7 +81,7 @@ protected:
 
     Sandbox m_sandbox;
     Boxes m_boxes;
-    Json::Value m_defaults;
+    Json::Value m_defaults{Json::objectValue};  // null: no file
     Json::Value m_scenario = SmallScenario();
     std::set<std::wstring> m_without;
     CreateComponentFunction m_linkedComponent = nullptr;  // in place of the loaded one

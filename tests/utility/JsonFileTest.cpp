@@ -65,7 +65,9 @@ TEST(JsonFileTest, AWriteThatFailsHalfWayLeavesOnlyTheOldFileAndIsTriedAgain)
         const bool written = (FileSizeLimit(1000), WriteJsonFile(large, L"file", form));
         EXPECT_FALSE(written);
         EXPECT_EQ(ReadBytes("file"), before);
-        EXPECT_EQ(std::distance(fs::directory_iterator("."), {}), 1);
+        // Only the file, and the lock by which writers take turns.
+        EXPECT_EQ(std::distance(fs::directory_iterator("."), {}), 2);
+        EXPECT_TRUE(fs::exists("file.lock"));
 
         EXPECT_TRUE(WriteJsonFile(large, L"file", form));
         EXPECT_EQ(ReadJsonFile(L"file", form), large);

@@ -54,7 +54,9 @@ TEST_F(DefaultValuesTest, OnlyProductsThatCanBeTradedGetARowOnTheirExchangesTab)
     });
     const Json::Value section = Saved()["期货交易常用参数设置"];
     EXPECT_EQ(section["averylongproduct"], J(R"({"默认开仓手数": 4, "默认平仓手数": 0, "变动量": 1})"));
-    EXPECT_EQ(section["far"], section["m期权"]);
+    // A row shown in place of a value of another kind is stored; one that only shows what the file lacks is not.
+    EXPECT_EQ(section["m期权"], J(R"({"默认开仓手数": 1, "默认平仓手数": 0, "变动量": 1})"));
+    EXPECT_EQ(section["far"], J("{}"));
     EXPECT_EQ(section["unknown"], J(R"({"mine": 1})"));
     EXPECT_FALSE(section.isMember("averylongpr"));
 }
@@ -105,9 +107,8 @@ TEST_F(DefaultValuesTest, BothPagesEditOneSectionWithoutUndoingEachOther)
     EXPECT_EQ(m_boxes.TakeTexts(),
               (Texts{"止盈价差不是该合约最小变动价位的整数倍！", "止损价差不是该合约最小变动价位的整数倍！",
                      "浮动价差不是该合约最小变动价位的整数倍！"}));
-    EXPECT_EQ(Saved()["期货交易常用参数设置"],
-              J(R"({"IF": {"合约类别": "沪深300", "默认开仓手数": 3, "默认平仓手数": 0, "变动量": 5,
-        "买": {"回落": 7, "止盈价位": 12.00001, "止损价位": 8.2, "浮动": 0.0}, "卖": {"止盈价位": 0.25, "止损价位": 0.0, "浮动": 0.0}}})"));
+    EXPECT_EQ(Saved()["期货交易常用参数设置"], J(R"({"IF": {"合约类别": "沪深300", "默认开仓手数": 3, "变动量": 5,
+        "买": {"回落": 7, "止盈价位": 12.00001, "止损价位": 8.2}, "卖": {"止盈价位": 0.25}}})"));
     EXPECT_EQ(TakeUsage()["jysz24"], "IF|买|12.00|8.20|0.00|IF|卖|0.25|0.00|0.00|");
     EXPECT_EQ(TakeLogTitles().at(0), "默认下单参数设置 - 期货交易常用参数设置");
 }

@@ -26,14 +26,12 @@ TEST_F(FuturesPagesTest, OrderEntrySavesEveryControlAndKeepsOtherMembers)
         ui.Type(IDC_BOARD_TICKS, "250");
         EXPECT_EQ(ui.Text(IDC_BOARD_TICKS), "100");
     });
-    EXPECT_EQ(
-        Saved()["期货下单设置"],
-        J(R"({"单笔委托上限数量": 9, "平仓后恢复为开仓状态": false, "平仓数量超过可用时自动撤销已有平仓委托": true,
-        "自动撤销导致自成交的反向委托": false, "下单后将价格恢复为默认价格": true, "下单后将数量恢复为默认手数": false,
-        "下单板显示开仓手续费": false, "单笔委托数量大于交易限制时自动拆单": true, "下条件单后自动跳转至条件单查询页": true,
+    EXPECT_EQ(Saved()["期货下单设置"], J(R"({"单笔委托上限数量": 9, "平仓后恢复为开仓状态": false,
+        "自动撤销导致自成交的反向委托": false, "下单后将数量恢复为默认手数": false,
+        "下单板显示开仓手续费": false, "单笔委托数量大于交易限制时自动拆单": true,
         "平仓优先级": 122, "价格输入模式": 1, "下单板下单价格类型": 101, "下单板下单价格调整价位": 100, "快捷键下单价格类型": 105,
         "快捷键下单价格调整价位": -100, "快捷反手选中类型": 1, "投保类别": 51, "非交易时段下单是否提示转为预埋": 49,
-        "下单无需确认": false, "撤单无需确认": false, "改单无需确认": false, "全平无需确认": true, "发出委托后显示当日委托": true})"));
+        "全平无需确认": true, "发出委托后显示当日委托": true})"));
     EXPECT_EQ(
         TakeUsage(),
         J(R"({"jysz12": "1", "jysz13": "0", "jysz14": "1", "jysz15": "0", "jysz16": "101", "jysz17": "1", "jysz18": "1", "jysz19": "0|0|1|0|"})"));
@@ -60,7 +58,9 @@ TEST_F(FuturesPagesTest, ASwitchThatSkipsAConfirmationTurnsOnOnlyAfterItsWarning
         const auto clickAndSave = [&](int answer) {
             m_boxes.Answer({answer});
             OpenAndSave(8, each.page, [&](Ui ui) { ui.Click(each.id); });
-            return Saved()[each.page == 1 ? "期货下单设置" : "画线下单设置"][each.key];
+            bool on = false;
+            Config().GetSectionBool(each.page == 1 ? L"期货下单设置" : L"画线下单设置", FromUtf8(each.key), on, true);
+            return on;
         };
         EXPECT_EQ(clickAndSave(IDCANCEL), false);
         EXPECT_EQ(clickAndSave(IDOK), true);
@@ -151,9 +151,7 @@ TEST_F(FuturesPagesTest, AutomaticCancelIsCheckedOnlyWhileASceneIsOn)
         ui.Type(IDC_SECONDS, "20000");
     });
     EXPECT_EQ(m_boxes.TakeTexts(), Texts{"撤单时间应（>=1秒）。"});
-    EXPECT_EQ(
-        Saved()["期货交易自动撤单设置"],
-        J(R"({"自动撤单时间": 10000, "下单板下单": true, "快捷下单": true, "仅当用对手价,挂单价,最新价下单时进行自动撤单": true})"));
+    EXPECT_EQ(Saved()["期货交易自动撤单设置"], J(R"({"自动撤单时间": 10000, "下单板下单": true, "快捷下单": true})"));
     Json::Value usage = TakeUsage();
     EXPECT_EQ(usage["jysz22"].asString() + ' ' + usage["jysz23"].asString(), "下单板下单,快捷下单 10000|1");
 
@@ -239,7 +237,7 @@ TEST_F(FuturesPagesTest, DrawingOrdersKeepAPriceTypeThatTheListLacks)
     });
     EXPECT_EQ(Saved()["画线下单设置"],
               J(R"({"画线下单价格类别": 51, "画线下单有效时长": 51, "画线下单使用默认手数": true, "mine": 1,
-        "画线下单自动止损": true, "画线下单无需确认": false, "持仓线拖动止损止盈线无需确认": false})"));
+        "画线下单自动止损": true})"));
 }
 
 TEST_F(FuturesPagesTest, RestoringShowsTheDefaultsOfTheCurrentPageAndStoresNothingUntilOk)

@@ -45,9 +45,10 @@ TEST_F(PublicPagesTest, OrderEntrySavesBothSections)
         EXPECT_EQ(ui.Text(IDC_PERCENT), "100");
         ui.Choose(IDC_MEASURE, "溢价率");
     });
+    // What stays as the page showed it, and the file lacks, stays out of the file.
     EXPECT_EQ(Saved(), J(R"({
-        "公共参数交易下单设置": {"版面设置": 2, "下单板位置": 1, "交易登录后默认显示主交易界面": true, "不合法数据提示": true,
-            "同步切换行情窗口中的合约": false, "买入后自动加入自选股": true, "点击买卖价显示买卖按钮": true, "确认弹窗跟随下单键": true},
+        "公共参数交易下单设置": {"版面设置": 2, "交易登录后默认显示主交易界面": true, "同步切换行情窗口中的合约": false,
+            "确认弹窗跟随下单键": true},
         "期货交易个性设置": {"mine": 1, "到期提醒天数开关": true, "到期提醒天数": 1, "严重价外提醒开关": true, "严重价外提醒类型": 2,
             "严重价外提醒百分比": 100, "当日首单提醒": false}})"));
     EXPECT_EQ(TakeUsage(), J(R"({"jysz1": "1", "jysz2": "1", "jysz3": "0", "jysz4": "1"})"));
@@ -77,9 +78,8 @@ TEST_F(PublicPagesTest, SafetyShowsItsOwnDefaultsAndRefusesEmptyCounts)
     });
     EXPECT_EQ(m_boxes.TakeTexts(), (Texts{"请输入密码验证失败次数（>=1次）！", "请输入锁屏时间（>=1分钟）！"}));
     EXPECT_EQ(Saved()["公共参数交易安全设置"],
-              J(R"json({"屏蔽位数": 3, "自动弹出交易登录窗口": true, "每次交易时校验密码": false,
-        "保护账号(用*号屏蔽账号)": true, "交易窗口最小化时隐藏账户信息栏姓名、资金": false, "交易窗口最小化时隐藏账户信息栏": true,
-        "交易最小化时锁定界面": true, "定时锁屏时间设置开关": true, "定时锁屏分钟数": 30, "解锁失败退出交易": false, "解锁失败次数": 1})json"));
+              J(R"json({"屏蔽位数": 3, "自动弹出交易登录窗口": true, "交易窗口最小化时隐藏账户信息栏": true,
+        "定时锁屏分钟数": 30, "解锁失败退出交易": false, "解锁失败次数": 1})json"));
     const Json::Value usage = TakeUsage();
     std::string states;
     for (const char* code : {"jysz5", "jysz6", "jysz7", "jysz8", "jysz9", "jysz10"})
@@ -106,7 +106,7 @@ TEST_F(PublicPagesTest, OnlyTheRightPasswordChangesThePasswordSwitch)
         OpenAndSave(1003, 1, [&](Ui ui) {
             InDialog([&] { ui.Click(step.button); }, EnterPasswords(step.attempts, step.prompt));
         });
-        EXPECT_EQ(Saved()["公共参数交易安全设置"]["每次交易时校验密码"], step.onAfterwards);
+        EXPECT_EQ(Config().GetVerifyPasswordEachTrade(0), step.onAfterwards);
     }
     EXPECT_EQ(ReadBytes(m_sandbox.UserFolder() / "log.jsonl").find("ecret"), std::string::npos);
 
