@@ -23,7 +23,7 @@ protected:
     KeyboardPageTest()
     {
         m_defaults = J(R"({"公共参数键盘下单设置": {"下单快捷键": [{"快捷键": 90}], "下单动作开关": [
-            {"ID": 15, "开关": true}, {"ID": 16, "开关": true}, {"ID": 1, "开关": false}, {"ID": 7, "开关": true}]}})");
+            {"ID": 15, "开关": true}, {"ID": 16, "开关": true}, {"ID": 1, "开关": false}, {"ID": 7, "开关": true}, {"ID": 2}]}})");
         m_scenario["globalOptions"] = J(R"({"行情配置": {"系统.更新.快捷键内容": "Ctrl+U"}})");
     }
 
