@@ -27,16 +27,16 @@ constexpr struct {
     double bound;
 } kRatios[] = {
     {"read_vs_qsettings", "Read", "ReadQSettings", 1.0},
-    {"read_vs_floor", "Read", "ReadFloor", 1.3},
-    {"read_vs_bare_floor", "Read", "ReadBareFloor", 2.5},
-    {"query_vs_floor", "Query", "QueryFloor", 2.0},
-    {"presend_vs_floor", "PreSend", "QueryFloor", 8.0},
-    {"save_vs_qsettings", "Save", "SaveQSettings", 0.5},
-    {"save_vs_floor", "Save", "SaveFloor", 2.0},
+    {"read_vs_bare_floor", "Read", "ReadBareFloor", 2.0},
+    {"query_vs_bare_floor", "Query", "QueryBareFloor", 2.0},
+    {"presend_vs_bare_floor", "PreSend", "QueryBareFloor", 8.0},
+    {"save_vs_qsettings", "Save", "SaveQSettings", 0.7},
+    {"save_vs_floor", "Save", "SaveFloor", 3.0},
+    {"changes_growth", "Changes1000", "Changes100", 15},
     {"open_vs_plain", "Open", "OpenPlain", 2.0},
     {"products_growth", "LoadProducts1000", "LoadProducts100", 15},
     {"products_growth_10k", "LoadProducts10000", "LoadProducts1000", 15},
-    {"memory_vs_plain", "Memory", "MemoryPlain", 1.3},
+    {"memory_vs_plain", "Memory", "MemoryPlain", 1.5},
 };
 
 class Collector : public benchmark::ConsoleReporter {

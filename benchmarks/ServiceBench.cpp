@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <filesystem>
 #include <mutex>
 #include <unistd.h>
 #include <unordered_map>
@@ -60,18 +61,19 @@ void CopyInto(QSettings& store, const Json::Value& value, const QString& path)
     }
 }
 
-// The least that a read can be.
-int ReadBare(const Json::Value& document, const Setting& setting)
-{
-    static std::mutex mutex;
-    const std::lock_guard lock(mutex);
-    return document.find(setting.section.data(), setting.section.data() + setting.section.size())
-        ->find(setting.key.data(), setting.key.data() + setting.key.size())
-        ->asInt();
-}
-
-// The same with the standard hash map, under the wide names that the service is asked by.
+// The least that a read can be: a lock and the standard hash map, under the wide names that the service is asked by.
 using BareDocument = std::unordered_map<std::wstring, std::unordered_map<std::wstring, int>>;
+
+// Every key of the document, as in the service's index, so that both search maps of one size.
+BareDocument BareCopy(const Json::Value& document)
+{
+    BareDocument bare;
+    for (auto section = document.begin(); section != document.end(); ++section) {
+        for (auto value = section->begin(); section->isObject() && value != section->end(); ++value)
+            bare[FromUtf8(section.name())][FromUtf8(value.name())] = value->isInt() ? value->asInt() : 0;
+    }
+    return bare;
+}
 
 int ReadBare(const BareDocument& document, const Setting& setting)
 {
@@ -106,10 +108,7 @@ void Read(benchmark::State& state)
     const Installation installed;
     const Json::Value defaults = ShippedDefaults();
     const std::vector<Setting> settings = IntegerSettings(defaults);
-    const Json::Value document = installed.config->GetAllOptions();
-    BareDocument bare;
-    for (const Setting& setting : settings)
-        bare[setting.wideSection][setting.wideKey] = defaults[setting.section][setting.key].asInt();
+    const BareDocument bare = BareCopy(defaults);
     QSettings store(QString::fromStdString((installed.sandbox / "settings.ini").string()), QSettings::IniFormat);
     CopyInto(store, defaults, {});
     store.sync();
@@ -122,7 +121,6 @@ void Read(benchmark::State& state)
                                   config.GetSectionInt(setting.wideSection, setting.wideKey, value, true);
                                   return value;
                               })},
-         {"ReadFloor", EachSetting(settings, [&](const Setting& setting) { return ReadBare(document, setting); })},
          {"ReadBareFloor", EachSetting(settings, [&](const Setting& setting) { return ReadBare(bare, setting); })},
          {"ReadQSettings",
           EachSetting(settings, [&](const Setting& setting) { return store.value(setting.path).toInt(); })}});
@@ -136,7 +134,7 @@ void Query(benchmark::State& state)
     const Installation installed;
     installed.host.GetManager()->RegisterService(new DiscardingLog);
     installed.config->SetSectionValue(L"期货下单设置", L"下单无需确认", true);
-    const Json::Value document = installed.config->GetAllOptions();
+    const BareDocument bare = BareCopy(installed.config->GetAllOptions());
     const std::wstring market = L"期货";
     const Json::Value context = J(R"({"EAccountID": "demo-futures"})");
     const Json::Value order = J(R"({"54": "SHFE", "63": "rb2705", "112": "0", "117": "0", "129": "3215", "130": "2"})");
@@ -144,7 +142,7 @@ void Query(benchmark::State& state)
 
     TimeInTurns(state, 1000,
                 {{"Query", Calls([&] { DoNotOptimize(installed.config->GetBoardPriceOffset(market)); })},
-                 {"QueryFloor", Calls([&] { DoNotOptimize(ReadBare(document, kBoardOffset)); })},
+                 {"QueryBareFloor", Calls([&] { DoNotOptimize(ReadBare(bare, kBoardOffset)); })},
                  {"PreSend", Calls([&] {
                       if (!installed.config->InsertOrderFrontConfigWork(market, context, order, params, 0, false))
                           state.SkipWithError("the order was refused");
@@ -160,6 +158,7 @@ void Save(benchmark::State& state)
     const std::string bytes = JsonToStyledBytes(ShippedDefaults());
     const std::string next = (installed.sandbox / "next").string();
     const std::string file = (installed.sandbox / "file").string();
+    const std::string folderPath = (installed.sandbox / "file").parent_path().string();
     int value = 0;
 
     TimeInTurns(state, 1,
@@ -174,11 +173,45 @@ void Save(benchmark::State& state)
                  {"SaveFloor", Calls([&] {
                       const Zelvo::Platform::FileDescriptor written(
                           open(next.c_str(), O_WRONLY | O_CREAT | O_TRUNC, S_IRUSR | S_IWUSR));
+                      const Zelvo::Platform::FileDescriptor folder(open(folderPath.c_str(), O_RDONLY | O_DIRECTORY));
                       if (write(written.Get(), bytes.data(), bytes.size()) != std::ssize(bytes) ||
-                          fsync(written.Get()) != 0 || rename(next.c_str(), file.c_str()) != 0)
+                          fsync(written.Get()) != 0 || rename(next.c_str(), file.c_str()) != 0 ||
+                          fsync(folder.Get()) != 0)
                           state.SkipWithError("the file was not written");
                   })}});
 }
 BENCHMARK(Save)->UseManualTime();
+
+// Setters on distinct keys while every save fails, so that the changes pile up: each is to cost what it changes,
+// not what is piled up before it. Between turns a save that succeeds writes them all.
+Timed SettersWhileSavesFail(const Installation& installed, int setters)
+{
+    const std::filesystem::path blocked = installed.sandbox.UserCopy().string() + ".lock";
+    return [&installed, setters, blocked](std::int64_t count) {
+        double seconds = 0;
+        for (std::int64_t turn = 0; turn < count; ++turn) {
+            // A folder where the lock file belongs, which no save can open.
+            std::filesystem::remove(blocked);
+            std::filesystem::create_directory(blocked);
+            seconds += Clocked(setters, [&, key = 0]() mutable {
+                installed.config->SetSectionValue(L"s", L"k" + std::to_wstring(key++), 1);
+            });
+            std::filesystem::remove(blocked);
+            installed.config->SetSectionValue(L"s", L"k0", 1);
+        }
+        return seconds;
+    };
+}
+
+void Changes(benchmark::State& state)
+{
+    const Installation installed;
+    installed.host.GetManager()->RegisterService(new DiscardingLog);
+    installed.config->SetSectionValue(L"s", L"k0", 1);
+    TimeInTurns(state, 1,
+                {{"Changes1000", SettersWhileSavesFail(installed, 1000)},
+                 {"Changes100", SettersWhileSavesFail(installed, 100)}});
+}
+BENCHMARK(Changes)->UseManualTime();
 
 }  // namespace

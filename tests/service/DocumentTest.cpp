@@ -1,3 +1,4 @@
+#include <atomic>
 #include <csignal>
 #include <functional>
 #include <random>
@@ -8,11 +9,59 @@
 #include "ZelvoInterface/OptionServices.h"
 #include "ZelvoUtility/Folders.h"
 #include "ZelvoUtility/JsonText.h"
+#include "platform/Files.h"
 #include "support/AllAnswers.h"
 #include "support/HostTest.h"
 
 namespace fs = std::filesystem;
 using DocumentTest = HostTest;
+
+namespace {
+
+// The stand-in host's program, as another process of the client on the same user folder. Its exit status.
+int SetInAnotherProcess(const fs::path& userFolder, const char* section, const std::string& key, const char* value)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        unsetenv("DISPLAY");
+        execl(ZVT_HOST_PROGRAM, ZVT_HOST_PROGRAM, "--user-dir", userFolder.c_str(), "set", section, key.c_str(), value,
+              nullptr);
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// A file system whose times have whole seconds, as on older kernels, ext3 and many network shares, mounted over
+// a folder for as long as it lives. Mounting needs root.
+class SecondsFileSystem {
+public:
+    explicit SecondsFileSystem(const fs::path& image, const fs::path& folder) : m_folder(folder)
+    {
+        fs::create_directories(folder);
+        const std::string make = "truncate -s 16M '" + image.string() + "' && mkfs.ext4 -q -I 128 '" + image.string() +
+                                 "' >/dev/null 2>&1 && mount -o loop '" + image.string() + "' '" + folder.string() +
+                                 "' 2>/dev/null";
+        m_mounted = geteuid() == 0 && std::system(make.c_str()) == 0;
+    }
+    SecondsFileSystem(const SecondsFileSystem&) = delete;
+    SecondsFileSystem& operator=(const SecondsFileSystem&) = delete;
+    // Detached lazily, as the process's file cache keeps the copy open for good.
+    ~SecondsFileSystem()
+    {
+        if (m_mounted)
+            std::ignore = std::system(("umount -l '" + m_folder.string() + "'").c_str());
+    }
+
+    bool IsMounted() const { return m_mounted; }
+
+private:
+    fs::path m_folder;
+    bool m_mounted = false;
+};
+
+}  // namespace
 
 TEST_F(DocumentTest, AFirstStartTakesTheDefaultsUnderThePrivateOptionsAndWritesNothing)
 {
@@ -237,6 +286,97 @@ TEST_F(DocumentTest, OnlyWhatTheFileLacksIsWritten)
     Start();
     Stop();
     EXPECT_EQ(Saved(), J("{}"));
+}
+
+TEST_F(DocumentTest, ADamagedCopyBehindALinkIsCopiedAsideAndTheLinkKept)
+{
+    // On another file system where there is one, as a second name there cannot be made.
+    const fs::path elsewhere = fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : m_sandbox / "elsewhere";
+    fs::create_directories(elsewhere);
+    const fs::path target = elsewhere / ("zvt-copy-" + std::to_string(getpid()));
+    const std::string damaged = R"({"s": {"a": 5}, "k": fa)";
+    WriteBytes(target, damaged);
+    fs::create_directories(m_sandbox.UserCopy().parent_path());
+    fs::create_symlink(target, m_sandbox.UserCopy());
+    Start();
+    EXPECT_TRUE(Config().SetKeyValue(L"k", 1));
+
+    EXPECT_TRUE(fs::is_symlink(m_sandbox.UserCopy()));
+    EXPECT_EQ(J(ReadBytes(target)), J(R"({"s": {"a": 5}, "k": 1})"));
+    const fs::path kept = m_sandbox.UserCopy().string() + ".bad";
+    EXPECT_FALSE(fs::is_symlink(kept));
+    EXPECT_EQ(ReadBytes(kept), damaged);
+    for (const char* suffix : {"", ".lock", ".saving"})
+        fs::remove(target.string() + suffix);
+}
+
+TEST_F(DocumentTest, ASaveGivesUpOnATurnThatAnotherProcessHoldsWhileReadersGoOn)
+{
+    Start(R"({"s": {"a": 1}})");
+    int held[2];
+    int done[2];
+    ASSERT_EQ(pipe(held), 0);
+    ASSERT_EQ(pipe(done), 0);
+    const pid_t holder = fork();
+    ASSERT_GE(holder, 0);
+    if (holder == 0) {
+        const Platform::FileTurn turn(Wide(m_sandbox.UserCopy()), std::chrono::milliseconds(0));
+        char signal = turn.IsHeld() ? '+' : '-';
+        _exit(write(held[1], &signal, 1) == 1 && read(done[0], &signal, 1) == 1 ? 0 : 1);
+    }
+    char signal = 0;
+    ASSERT_EQ(read(held[0], &signal, 1), 1);
+    ASSERT_EQ(signal, '+');
+
+    std::atomic<bool> answered = false;
+    bool saved = true;
+    std::jthread setter([&] {
+        saved = Config().SetSectionValue(L"s", L"a", 2);
+        answered = true;
+    });
+    // Were reads to wait for the save, none would be done before it gives up.
+    int value = 0;
+    for (int read = 0; read < 1000; ++read)
+        ASSERT_TRUE(Config().GetSectionInt(L"s", L"a", value, true) &&
+                    Config().GetOptionInt({L"s", L"a"}, value, true));
+    EXPECT_FALSE(answered);
+    setter.join();
+    EXPECT_FALSE(saved);
+    const Json::Value log = TakeLog();
+    ASSERT_EQ(log.size(), 1U);
+    EXPECT_EQ(log[0]["title"], "交易参数保存失败");
+    EXPECT_NE(log[0]["text"].asString().find("TradeOptions.json.lock: held by another writer"), std::string::npos)
+        << log[0]["text"].asString();
+    EXPECT_TRUE(Config().GetSectionInt(L"s", L"a", value, true) && value == 2);
+
+    // What the save could not write goes out with the next.
+    ASSERT_EQ(write(done[1], "!", 1), 1);
+    int status = 0;
+    waitpid(holder, &status, 0);
+    EXPECT_TRUE(Config().SetSectionValue(L"s", L"b", 3));
+    EXPECT_EQ(Saved(), J(R"({"s": {"a": 2, "b": 3}})"));
+    for (const int end : {held[0], held[1], done[0], done[1]})
+        close(end);
+}
+
+TEST_F(DocumentTest, WhereTimesHaveWholeSecondsNoSaveOfAnotherProcessIsMissed)
+{
+    const SecondsFileSystem seconds(m_sandbox / "seconds.img", m_sandbox.UserFolder());
+    if (!seconds.IsMounted())
+        GTEST_SKIP() << "a loop-mounted ext4 file system with one-second times needs root and loop devices";
+    // Values of one length, so that the file keeps its length, and the next file may get the freed inode.
+    Start(R"({"s": {"a": 0, "b": 0, "c": 0, "d": 0}})");
+    for (int round = 1; round <= 5; ++round) {
+        const std::string value = std::to_string(round);
+        EXPECT_TRUE(Config().SetSectionValue(L"s", L"a", round));
+        EXPECT_EQ(SetInAnotherProcess(m_sandbox.UserFolder(), "s", "b", value.c_str()), 0);
+        EXPECT_EQ(SetInAnotherProcess(m_sandbox.UserFolder(), "s", "c", value.c_str()), 0);
+        EXPECT_TRUE(Config().SetSectionValue(L"s", L"d", round));
+        const Json::Value saved = Saved()["s"];
+        for (const char* key : {"a", "b", "c", "d"})
+            EXPECT_EQ(saved[key], round) << key << " in round " << round;
+    }
+    Stop();
 }
 
 TEST_F(DocumentTest, ProcessesSavingAtOnceLoseNothingAcknowledged)
