@@ -43,13 +43,12 @@ public:
     // Whether the user's document has the path.
     virtual bool HasOption(const Path& path) = 0;
 
-    // Each setter saves the user's document before it returns; an object whose members are all as stored
-    // changes nothing, and writes nothing. False means either that the value was refused and nothing
-    // changed, or that the save failed: then the value is in effect all the same and goes out with the next
-    // save. A value that could not be read back from a file is refused: an infinity, a NaN, a text or a
-    // member name that is no UTF-8, or a document nested past 1000 levels. Where another process has saved
-    // meanwhile, the document takes what it saved, and a value of SetSectionValue or SetKeyValue that would
-    // now replace one of a kind that they do not replace is refused after all.
+    // Each setter saves the user's document before it returns, with the value as it is given for its change.
+    // False means either that the value was refused and nothing changed, or that the save failed: then the
+    // value is in effect all the same and goes out with the next save. A value that could not be read back
+    // from a file is refused: an infinity, a NaN, a text or a member name that is no UTF-8, or a document
+    // nested past 1000 levels. A save may wait 10 s for another process's; no getter waits for a save. How
+    // saves of several processes meet: docs/embedding.md, "The user's document".
 
     // Replaces a value of any kind and makes missing levels; a null level becomes an object. Refuses an
     // empty path, and one that leads through anything else than an object or a null.

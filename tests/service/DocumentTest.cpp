@@ -472,7 +472,44 @@ TEST_F(DocumentTest, ReadersAndWritersOnSeveralThreadsLoseNothing)
                 EXPECT_TRUE(Config().InsertOrderFrontConfigWork(L"期货", {}, {}, {}, 0, true));
             }
         });
+        // Every family of getters, also those by path, while whole sections are replaced too: what a reader
+        // has seen of a setting never goes back.
+        threads.emplace_back([&, key] {
+            int seen = 0;
+            for (int i = 0; i < 200; ++i) {
+                int number = 0;
+                bool on = false;
+                std::wstring text;
+                Json::Value value;
+                if (Config().GetOptionInt({L"期货下单设置", key}, number, true)) {
+                    EXPECT_GE(number, seen);
+                    seen = number;
+                }
+                Config().GetSectionInt(L"期货下单设置", key, number, true);
+                Config().GetKeyInt(L"n", number, true);
+                Config().GetOptionBool({L"u", L"on"}, on, true);
+                Config().GetSectionBool(L"u", L"on", on, true);
+                Config().GetKeyBool(L"on", on, true);
+                Config().GetOptionString({L"u", L"text"}, text, true);
+                Config().GetSectionString(L"u", L"text", text, true);
+                Config().GetKeyString(L"text", text, true);
+                Config().GetOptionValue({L"u"}, value, true);
+                Config().GetSectionValue(L"期货下单设置", key, value, true);
+                Config().GetKeyValue(L"", value, true);
+                Config().HasOption({L"u", L"on"});
+                EXPECT_TRUE(Config().GetAllOptions().isObject());
+            }
+        });
     }
+    threads.emplace_back([&] {
+        for (int i = 1; i <= 20; ++i) {
+            Json::Value section = J(R"({"on": true, "text": "t"})");
+            section["n"] = i;
+            EXPECT_TRUE(Config().SetKeyValue(L"u", section));
+            EXPECT_TRUE(Config().SetOptionValue({L"n"}, i));
+        }
+    });
     threads.clear();
     EXPECT_EQ(Saved()["期货下单设置"], J(R"({"a": 20, "b": 20, "c": 20, "d": 20})"));
+    EXPECT_EQ(Saved()["u"]["n"], 20);
 }
