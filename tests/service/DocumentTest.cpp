@@ -261,6 +261,15 @@ TEST_F(DocumentTest, ASaveLaysItsOwnChangesOverWhatAnotherProcessSaved)
     EXPECT_EQ(ReadBytes(m_sandbox.UserCopy().string() + ".bad"), R"({"s": {"b": 2}, "t": tru)");
 }
 
+TEST_F(DocumentTest, AChangeOnceSavedIsNotLaidAgainOverWhatAnotherProcessSavedLater)
+{
+    Start(R"({"s": {"a": 0, "b": 0}})");
+    EXPECT_TRUE(Config().SetSectionValue(L"s", L"a", 1));
+    ReplaceBytes(m_sandbox.UserCopy(), R"({"s": {"a": 2, "b": 0}})");
+    EXPECT_TRUE(Config().SetSectionValue(L"s", L"b", 3));
+    EXPECT_EQ(Saved(), J(R"({"s": {"a": 2, "b": 3}})"));
+}
+
 TEST_F(DocumentTest, OnlyWhatTheFileLacksIsWritten)
 {
     m_defaults = J(R"({"LatestVersion": "2", "Replace": {"s": {"b": 1}}, "s": {"a": 1}})");
