@@ -1,6 +1,7 @@
 #include <sys/wait.h>
 
 #include <QDesktopServices>
+#include <QTabBar>
 #include <QTreeWidget>
 #include <QUrl>
 
@@ -352,6 +353,162 @@ TEST_F(WindowTest, AWindowLeftOpenPutsBackNothingThatAnotherProcessSaved)
     });
     EXPECT_EQ(saved()["自动撤单时间"], 42);
     EXPECT_EQ(Saved()["期货下单设置"]["下单无需确认"], false);
+}
+
+namespace {
+
+// On a page of default values: edits the row of the product called `name` on tab `tab`, or the `nth` row below
+// it, as 1 for its sell side on the page of distances.
+Steps EditProduct(int tab, const std::string& name, int nth, int id, const std::string& text)
+{
+    return [=](Ui ui) {
+        auto& tabs = ui.Get<QTabBar>(Defaults::IDC_TABS);
+        QTest::mouseClick(&tabs, Qt::LeftButton, {}, tabs.tabRect(tab).center());
+        const Texts names = ui.Entries(Defaults::IDC_LIST);
+        const auto row = static_cast<int>(std::find(names.begin(), names.end(), name) - names.begin()) + nth;
+        ASSERT_LT(row, std::ssize(names)) << name;
+        InDialog([&] { ui.DoubleClickRow(Defaults::IDC_LIST, row); },
+                 [&](Ui editor) {
+                     editor.Type(id, text);
+                     editor.Click(IDOK);
+                 });
+    };
+}
+
+}  // namespace
+
+TEST_F(WindowTest, AWindowLeftOpenKeepsWhatAnotherProcessSavedBesideWhatTheUserChanged)
+{
+    m_defaults = ShippedDefaults();
+    m_scenario = ShippedScenario();
+
+    // What the other process sets. Below a section it can only set a product as a whole, so a leaf of one is
+    // changed by setting the product as it is with that leaf in it.
+    const std::string ifShown =
+        R"(期货交易常用参数设置 IF '{"合约类别":"沪深300","默认开仓手数":1,"默认平仓手数":0,"变动量":1,"卖":{"止损价位":1.0}}')";
+    const std::string ifHidden =
+        R"(期货交易常用参数设置 IF '{"合约类别":"沪深300","默认开仓手数":7,"默认平仓手数":0,"变动量":1}')";
+    const std::string ifWhole =
+        R"(期货交易常用参数设置 IF '{"变动量":1,"合约类别":"沪深300","默认平仓手数":0,"默认开仓手数":7,"卖":{"止损价位":1.0,"止盈价位":2.0,"浮动":0.5}}')";
+    const std::string cuShown =
+        R"(期货交易常用参数设置 cu '{"合约类别":"沪铜","默认开仓手数":1,"默认平仓手数":3,"变动量":1}')";
+    const std::string cuHidden =
+        R"(期货交易常用参数设置 cu '{"合约类别":"沪铜","默认开仓手数":1,"默认平仓手数":0,"变动量":1,"卖":{"止损价位":20.0}}')";
+    const std::string cuWhole =
+        R"(期货交易常用参数设置 cu '{"合约类别":"沪铜","默认开仓手数":1,"默认平仓手数":2,"变动量":3,"买":{"止盈价位":30.0,"止损价位":20.0,"浮动":0.0}}')";
+    const std::string cancelShown = "期货交易自动撤单设置 自动撤单时间 42";
+    const std::string cancelHidden = "期货交易自动撤单设置 条件单下单 true";
+    const std::string cancelWhole =
+        R"(期货交易自动撤单设置 '{"下单板下单":false,"快捷下单":false,"自动撤单时间":9,"仅当用对手价,挂单价,最新价下单时进行自动撤单":true}')";
+    const std::string publicShown = "公共参数交易下单设置 同步切换行情窗口中的合约 false";
+    const std::string publicHidden = "公共参数交易下单设置 下单板透明度 80";
+    const std::string publicWhole =
+        R"(公共参数交易下单设置 '{"不合法数据提示":true,"同步切换行情窗口中的合约":true,"买入后自动加入自选股":true,)"
+        R"("点击买卖价显示买卖按钮":true,"确认弹窗跟随下单键":false,"版面设置":2,"下单板位置":1}')";
+
+    // What the user changes beside it.
+    const Steps ifSellProfit = EditProduct(3, "沪深300", 1, RowEditor::IDC_PROFIT, "0.4");
+    const Steps ifBuyProfit = EditProduct(3, "沪深300", 0, RowEditor::IDC_PROFIT, "0.4");
+    const Steps cuOpens = EditProduct(0, "沪铜", 0, RowEditor::IDC_OPEN, "5");
+    const Steps boardOrders = [](Ui ui) { ui.Click(Cancel::IDC_BOARD_ORDERS); };
+    const Steps confirmFollows = [](Ui ui) { ui.Click(PublicOrder::IDC_CONFIRM_FOLLOWS); };
+
+    struct Row {
+        int group;
+        int page;
+        const std::string& theirs;
+        // On disk at the end, compared member by member of each section: a product as a whole, a flat
+        // section by the settings listed.
+        std::string onDisk;
+        Steps mine;  // null for nothing
+    };
+    const Row rows[] = {
+        {8, 11, ifShown,
+         R"({"期货交易常用参数设置": {"IF": {"合约类别": "沪深300", "默认开仓手数": 1, "默认平仓手数": 0,
+             "变动量": 1, "卖": {"止损价位": 1.0}}}})",
+         nullptr},
+        {8, 11, ifShown,
+         R"({"期货交易常用参数设置": {"IF": {"合约类别": "沪深300", "默认开仓手数": 1, "默认平仓手数": 0,
+             "变动量": 1, "卖": {"止损价位": 1.0, "止盈价位": 0.4}}}})",
+         ifSellProfit},
+        {8, 11, ifHidden,
+         R"({"期货交易常用参数设置": {"IF": {"合约类别": "沪深300", "默认开仓手数": 7, "默认平仓手数": 0,
+             "变动量": 1}}})",
+         nullptr},
+        {8, 11, ifHidden,
+         R"({"期货交易常用参数设置": {"IF": {"合约类别": "沪深300", "默认开仓手数": 7, "默认平仓手数": 0,
+             "变动量": 1, "卖": {"止盈价位": 0.4}}}})",
+         ifSellProfit},
+        {8, 11, ifWhole,
+         R"({"期货交易常用参数设置": {"IF": {"合约类别": "沪深300", "默认开仓手数": 7, "默认平仓手数": 0,
+             "变动量": 1, "卖": {"止损价位": 1.0, "止盈价位": 2.0, "浮动": 0.5}}}})",
+         nullptr},
+        {8, 11, ifWhole,
+         R"({"期货交易常用参数设置": {"IF": {"合约类别": "沪深300", "默认开仓手数": 7, "默认平仓手数": 0,
+             "变动量": 1, "卖": {"止损价位": 1.0, "止盈价位": 2.0, "浮动": 0.5}, "买": {"止盈价位": 0.4}}}})",
+         ifBuyProfit},
+
+        {8, 8, cuShown, R"({"期货交易常用参数设置": {"cu": {"合约类别": "沪铜", "默认开仓手数": 1, "默认平仓手数": 3,
+             "变动量": 1}}})",
+         nullptr},
+        {8, 8, cuShown, R"({"期货交易常用参数设置": {"cu": {"合约类别": "沪铜", "默认开仓手数": 5, "默认平仓手数": 3,
+             "变动量": 1}}})",
+         cuOpens},
+        {8, 8, cuHidden, R"({"期货交易常用参数设置": {"cu": {"合约类别": "沪铜", "默认开仓手数": 1, "默认平仓手数": 0,
+             "变动量": 1, "卖": {"止损价位": 20.0}}}})",
+         nullptr},
+        {8, 8, cuHidden, R"({"期货交易常用参数设置": {"cu": {"合约类别": "沪铜", "默认开仓手数": 5, "默认平仓手数": 0,
+             "变动量": 1, "卖": {"止损价位": 20.0}}}})",
+         cuOpens},
+        {8, 8, cuWhole, R"({"期货交易常用参数设置": {"cu": {"合约类别": "沪铜", "默认开仓手数": 1, "默认平仓手数": 2,
+             "变动量": 3, "买": {"止盈价位": 30.0, "止损价位": 20.0, "浮动": 0.0}}}})",
+         nullptr},
+        {8, 8, cuWhole, R"({"期货交易常用参数设置": {"cu": {"合约类别": "沪铜", "默认开仓手数": 5, "默认平仓手数": 2,
+             "变动量": 3, "买": {"止盈价位": 30.0, "止损价位": 20.0, "浮动": 0.0}}}})",
+         cuOpens},
+
+        {8, 7, cancelShown, R"({"期货交易自动撤单设置": {"自动撤单时间": 42, "下单板下单": false}})", nullptr},
+        {8, 7, cancelShown, R"({"期货交易自动撤单设置": {"自动撤单时间": 42, "下单板下单": true}})", boardOrders},
+        {8, 7, cancelHidden, R"({"期货交易自动撤单设置": {"条件单下单": true, "下单板下单": false}})", nullptr},
+        {8, 7, cancelHidden, R"({"期货交易自动撤单设置": {"条件单下单": true, "下单板下单": true}})", boardOrders},
+        {8, 7, cancelWhole, R"({"期货交易自动撤单设置": {"自动撤单时间": 9, "下单板下单": false}})", nullptr},
+        {8, 7, cancelWhole, R"({"期货交易自动撤单设置": {"自动撤单时间": 9, "下单板下单": true}})", boardOrders},
+
+        {1003, 0, publicShown,
+         R"({"公共参数交易下单设置": {"同步切换行情窗口中的合约": false, "确认弹窗跟随下单键": false}})", nullptr},
+        {1003, 0, publicShown,
+         R"({"公共参数交易下单设置": {"同步切换行情窗口中的合约": false, "确认弹窗跟随下单键": true}})",
+         confirmFollows},
+        {1003, 0, publicHidden, R"({"公共参数交易下单设置": {"下单板透明度": 80, "确认弹窗跟随下单键": false}})",
+         nullptr},
+        {1003, 0, publicHidden, R"({"公共参数交易下单设置": {"下单板透明度": 80, "确认弹窗跟随下单键": true}})",
+         confirmFollows},
+        {1003, 0, publicWhole, R"({"公共参数交易下单设置": {"版面设置": 2, "确认弹窗跟随下单键": false}})", nullptr},
+        {1003, 0, publicWhole, R"({"公共参数交易下单设置": {"版面设置": 2, "确认弹窗跟随下单键": true}})",
+         confirmFollows},
+    };
+
+    const auto expectOnDisk = [&](const Json::Value& expected) {
+        const Json::Value saved = Saved();
+        for (const std::string& section : expected.getMemberNames()) {
+            for (const std::string& member : expected[section].getMemberNames())
+                EXPECT_EQ(saved[section][member], expected[section][member]) << section << " " << member;
+        }
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.theirs + (row.mine ? ", and the user's change" : ""));
+        Start(JsonToStyledBytes(m_defaults));
+        OpenAndSave(row.group, row.page, [&](Ui ui) {
+            EXPECT_EQ(SetInAnotherProcess(row.theirs), 0);
+            if (row.mine)
+                row.mine(ui);
+        });
+        EXPECT_EQ(m_boxes.TakeTexts(), Texts{});
+        const Json::Value expected = J(row.onDisk);
+        expectOnDisk(expected);
+        Stop();
+        expectOnDisk(expected);
+    }
 }
 
 TEST_F(WindowTest, WhatIsSetInTheWindowSurvivesARestartAndShowsInAConfirmation)
