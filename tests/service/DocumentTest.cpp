@@ -61,6 +61,43 @@ private:
     bool m_mounted = false;
 };
 
+// Another process that holds the file's turn for as long as this lives.
+class TurnHolder {
+public:
+    explicit TurnHolder(const fs::path& file)
+    {
+        int held[2];
+        if (pipe(held) != 0 || pipe(m_done) != 0)
+            throw std::runtime_error("no pipe");
+        m_child = fork();
+        if (m_child == 0) {
+            const Platform::FileTurn turn(Wide(file), std::chrono::milliseconds(0));
+            char signal = turn.IsHeld() ? '+' : '-';
+            _exit(write(held[1], &signal, 1) == 1 && read(m_done[0], &signal, 1) == 1 ? 0 : 1);
+        }
+        char signal = 0;
+        m_held = read(held[0], &signal, 1) == 1 && signal == '+';
+        close(held[0]);
+        close(held[1]);
+    }
+    TurnHolder(const TurnHolder&) = delete;
+    TurnHolder& operator=(const TurnHolder&) = delete;
+    ~TurnHolder()
+    {
+        std::ignore = write(m_done[1], "!", 1);
+        waitpid(m_child, nullptr, 0);
+        close(m_done[0]);
+        close(m_done[1]);
+    }
+
+    bool IsHeld() const { return m_held; }
+
+private:
+    int m_done[2] = {-1, -1};
+    pid_t m_child = -1;
+    bool m_held = false;
+};
+
 }  // namespace
 
 TEST_F(DocumentTest, AFirstStartTakesTheDefaultsUnderThePrivateOptionsAndWritesNothing)
@@ -173,6 +210,7 @@ TEST_F(DocumentTest, WithoutAUserFolderOnlyChangesGoToTheFallbackAndNeverOverThe
     AllAnswers(Config(), L"期货", J(R"({"54": "SHFE", "63": "rb2705"})"));
     Stop();
     EXPECT_EQ(ReadBytes(fallbackCopy), R"({"a": 1, "theirs": 2})");
+    EXPECT_EQ(TakeLogTitles(), Texts{});
     Start();
     EXPECT_TRUE(Config().SetKeyValue(L"b", 3));
     Stop();
@@ -322,20 +360,8 @@ TEST_F(DocumentTest, ADamagedCopyBehindALinkIsCopiedAsideAndTheLinkKept)
 TEST_F(DocumentTest, ASaveGivesUpOnATurnThatAnotherProcessHoldsWhileReadersGoOn)
 {
     Start(R"({"s": {"a": 1}})");
-    int held[2];
-    int done[2];
-    ASSERT_EQ(pipe(held), 0);
-    ASSERT_EQ(pipe(done), 0);
-    const pid_t holder = fork();
-    ASSERT_GE(holder, 0);
-    if (holder == 0) {
-        const Platform::FileTurn turn(Wide(m_sandbox.UserCopy()), std::chrono::milliseconds(0));
-        char signal = turn.IsHeld() ? '+' : '-';
-        _exit(write(held[1], &signal, 1) == 1 && read(done[0], &signal, 1) == 1 ? 0 : 1);
-    }
-    char signal = 0;
-    ASSERT_EQ(read(held[0], &signal, 1), 1);
-    ASSERT_EQ(signal, '+');
+    std::optional<TurnHolder> holder(std::in_place, m_sandbox.UserCopy());
+    ASSERT_TRUE(holder->IsHeld());
 
     std::atomic<bool> answered = false;
     bool saved = true;
@@ -359,13 +385,16 @@ TEST_F(DocumentTest, ASaveGivesUpOnATurnThatAnotherProcessHoldsWhileReadersGoOn)
     EXPECT_TRUE(Config().GetSectionInt(L"s", L"a", value, true) && value == 2);
 
     // What the save could not write goes out with the next.
-    ASSERT_EQ(write(done[1], "!", 1), 1);
-    int status = 0;
-    waitpid(holder, &status, 0);
+    holder.reset();
     EXPECT_TRUE(Config().SetSectionValue(L"s", L"b", 3));
     EXPECT_EQ(Saved(), J(R"({"s": {"a": 2, "b": 3}})"));
-    for (const int end : {held[0], held[1], done[0], done[1]})
-        close(end);
+
+    // A process that changed nothing does not wait for the turn when it stops.
+    Start(R"({"s": {"a": 4}})");
+    holder.emplace(m_sandbox.UserCopy());
+    AllAnswers(Config(), L"期货", J(R"({"54": "SHFE", "63": "rb2705"})"));
+    Stop();
+    EXPECT_EQ(TakeLogTitles(), Texts{});
 }
 
 TEST_F(DocumentTest, WhereTimesHaveWholeSecondsNoSaveOfAnotherProcessIsMissed)

@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include "service/Changes.h"
+#include "support/Sandbox.h"
+
+namespace Json {
+void PrintTo(const Value& value, std::ostream* out);
+}
+
+TEST(ChangesTest, AChangeIsLaidWhereItsLevelsAllowAndItsKindCheckPasses)
+{
+    const Json::Value five(5);
+    const struct {
+        const char* document;
+        SettingChange change;
+        bool laid;
+        const char* result;
+    } cases[] = {
+        {R"({"s": {"a": 1}})", {{"s", "a"}, five, true}, true, R"({"s": {"a": 5}})"},
+        {R"({"s": {"a": "x"}})", {{"s", "a"}, five, true}, false, R"({"s": {"a": "x"}})"},
+        {R"({"s": {"a": "x"}})", {{"s", "a"}, five, false}, true, R"({"s": {"a": 5}})"},
+        {R"({})", {{"s", "t", "a"}, five, true}, true, R"({"s": {"t": {"a": 5}}})"},
+        {R"({"s": null})", {{"s", "a"}, five, true}, true, R"({"s": {"a": 5}})"},
+        {R"({"s": [1]})", {{"s", "a"}, five, false}, false, R"({"s": [1]})"},
+        // What is not there any more is removed already, whatever stands above it.
+        {R"({"s": {"a": 1, "b": 1}})", {{"s", "a"}, std::nullopt, true}, true, R"({"s": {"b": 1}})"},
+        {R"({"s": {}})", {{"s", "m", "a"}, std::nullopt, false}, true, R"({"s": {}})"},
+        {R"({"s": 3})", {{"s", "m", "a"}, std::nullopt, false}, true, R"({"s": 3})"},
+        {R"({})", {{}, five, false}, false, R"({})"},
+    };
+    for (const auto& each : cases) {
+        Json::Value document = J(each.document);
+        EXPECT_EQ(LayChange(each.change, document), each.laid) << each.document;
+        EXPECT_EQ(document, J(each.result)) << each.document;
+    }
+}
+
+TEST(ChangesTest, AChangeReplacesEarlierOnesOfItsSettingAndBelowAndTheRestKeepTheirOrder)
+{
+    PendingChanges changes;
+    changes.Add({{"s", "a"}, Json::Value("x"), true});
+    changes.Add({{"s", "t", "b"}, Json::Value(1), false});
+    changes.Add({{"u"}, Json::Value(1), false});
+    changes.Add({{"s", "a"}, Json::Value(5), true});
+    changes.Add({{"s", "t"}, J(R"({"c": 2})"), false});
+    const PendingChanges::Number last = changes.Add({{"s", "t", "d"}, Json::Value(3), false});
+
+    // Over an integer, the first value of "a" would be refused; it is not there to be refused.
+    Json::Value document = J(R"({"s": {"a": 1, "t": {"b": 0}}})");
+    int dropped = 0;
+    changes.LayOver(document, [&](PendingChanges::Number, const SettingChange&) { ++dropped; });
+    EXPECT_EQ(dropped, 0);
+    EXPECT_EQ(document, J(R"({"s": {"a": 5, "t": {"c": 2, "d": 3}}, "u": 1})"));
+    EXPECT_EQ(last, changes.Add({{"v"}, Json::Value(1), false}) - 1);
+
+    // One that cannot be laid is dropped for good.
+    Json::Value other = J(R"({"s": {"a": "y"}})");
+    changes.LayOver(other, [&](PendingChanges::Number, const SettingChange& change) {
+        EXPECT_EQ(change.path, (std::vector<std::string>{"s", "a"}));
+        ++dropped;
+    });
+    EXPECT_EQ(dropped, 1);
+    Json::Value again = J(R"({"s": {"a": "y"}})");
+    changes.LayOver(again, [&](PendingChanges::Number, const SettingChange&) { ++dropped; });
+    EXPECT_EQ(dropped, 1);
+    changes.Clear();
+    EXPECT_TRUE(changes.IsEmpty());
+}
