@@ -402,6 +402,8 @@ TEST_F(WindowTest, AWindowLeftOpenKeepsWhatAnotherProcessSavedBesideWhatTheUserC
         R"(期货交易自动撤单设置 '{"下单板下单":false,"快捷下单":false,"自动撤单时间":9,"仅当用对手价,挂单价,最新价下单时进行自动撤单":true}')";
     const std::string publicShown = "公共参数交易下单设置 同步切换行情窗口中的合约 false";
     const std::string publicHidden = "公共参数交易下单设置 下单板透明度 80";
+    // A key that the page stores on its own before it stores the rest of that section.
+    const std::string expiryDays = "期货交易个性设置 到期提醒天数 3";
     const std::string publicWhole =
         R"(公共参数交易下单设置 '{"不合法数据提示":true,"同步切换行情窗口中的合约":true,"买入后自动加入自选股":true,)"
         R"("点击买卖价显示买卖按钮":true,"确认弹窗跟随下单键":false,"版面设置":2,"下单板位置":1}')";
@@ -486,6 +488,7 @@ TEST_F(WindowTest, AWindowLeftOpenKeepsWhatAnotherProcessSavedBesideWhatTheUserC
         {1003, 0, publicWhole, R"({"公共参数交易下单设置": {"版面设置": 2, "确认弹窗跟随下单键": false}})", nullptr},
         {1003, 0, publicWhole, R"({"公共参数交易下单设置": {"版面设置": 2, "确认弹窗跟随下单键": true}})",
          confirmFollows},
+        {1003, 0, expiryDays, R"({"期货交易个性设置": {"到期提醒天数": 3}})", nullptr},
     };
 
     const auto expectOnDisk = [&](const Json::Value& expected) {
@@ -495,9 +498,13 @@ TEST_F(WindowTest, AWindowLeftOpenKeepsWhatAnotherProcessSavedBesideWhatTheUserC
                 EXPECT_EQ(saved[section][member], expected[section][member]) << section << " " << member;
         }
     };
+    // Without the expiry reminder, which the public page then shows as the service answers it.
+    Json::Value start = m_defaults;
+    for (const char* key : {"到期提醒天数", "到期提醒天数开关"})
+        start["期货交易个性设置"].removeMember(key);
     for (const Row& row : rows) {
         SCOPED_TRACE(row.theirs + (row.mine ? ", and the user's change" : ""));
-        Start(JsonToStyledBytes(m_defaults));
+        Start(JsonToStyledBytes(start));
         OpenAndSave(row.group, row.page, [&](Ui ui) {
             EXPECT_EQ(SetInAnotherProcess(row.theirs), 0);
             if (row.mine)
