@@ -32,6 +32,13 @@ TEST(FilesTest, ReplacingKeepsPermissionsAndLinksAndClearsWhatAKilledWriterLeft)
     EXPECT_TRUE(fs::is_symlink("link"));
     EXPECT_EQ(fs::status("real").permissions(), fs::perms::owner_read);
     EXPECT_FALSE(fs::exists("real.saving"));
+
+    // A link left where the temporary file goes is replaced, not followed.
+    WriteBytes("elsewhere", "theirs");
+    fs::create_symlink("elsewhere", "real.saving");
+    ASSERT_TRUE(ReplaceFile(L"real", "newer"));
+    EXPECT_EQ(ReadBytes("real"), "newer");
+    EXPECT_EQ(ReadBytes("elsewhere"), "theirs");
 }
 
 TEST(FilesTest, WritersThatShareNoLockNeverTearTheFile)
