@@ -404,6 +404,7 @@ TEST_F(WindowTest, AWindowLeftOpenKeepsWhatAnotherProcessSavedBesideWhatTheUserC
     const std::string publicHidden = "公共参数交易下单设置 下单板透明度 80";
     // A key that the page stores on its own before it stores the rest of that section.
     const std::string expiryDays = "期货交易个性设置 到期提醒天数 3";
+    const std::string soundOn = "公共参数交易声音设置 用声音提示 true";
     const std::string publicWhole =
         R"(公共参数交易下单设置 '{"不合法数据提示":true,"同步切换行情窗口中的合约":true,"买入后自动加入自选股":true,)"
         R"("点击买卖价显示买卖按钮":true,"确认弹窗跟随下单键":false,"版面设置":2,"下单板位置":1}')";
@@ -489,6 +490,7 @@ TEST_F(WindowTest, AWindowLeftOpenKeepsWhatAnotherProcessSavedBesideWhatTheUserC
         {1003, 0, publicWhole, R"({"公共参数交易下单设置": {"版面设置": 2, "确认弹窗跟随下单键": true}})",
          confirmFollows},
         {1003, 0, expiryDays, R"({"期货交易个性设置": {"到期提醒天数": 3}})", nullptr},
+        {1003, 3, soundOn, R"({"公共参数交易声音设置": {"用声音提示": true}})", nullptr},
     };
 
     const auto expectOnDisk = [&](const Json::Value& expected) {
