@@ -1,3 +1,4 @@
+#include <cstring>
 #include <optional>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -95,12 +96,14 @@ TEST(FilesTest, ATurnHoldsOffOtherProcessesForAWhileAndSaysWhatFailed)
     first.emplace(L"file", std::chrono::milliseconds(0));
     fs::create_directory("file.saving");
     EXPECT_FALSE(first->Replace("third"));
-    EXPECT_EQ(first->Failure(), L"file.saving: Is a directory");
+    // In the words of the system, which follow the locale.
+    const std::wstring isFolder = FromUtf8(std::strerror(EISDIR));
+    EXPECT_EQ(first->Failure(), L"file.saving: " + isFolder);
     first.reset();
     fs::create_directory("other.lock");
     const FileTurn blocked(L"other", std::chrono::milliseconds(0));
     EXPECT_FALSE(blocked.IsHeld());
-    EXPECT_EQ(blocked.Failure(), L"other.lock: Is a directory");
+    EXPECT_EQ(blocked.Failure(), L"other.lock: " + isFolder);
     EXPECT_EQ(ReadBytes("file"), "second");
 }
 
