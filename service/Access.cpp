@@ -84,10 +84,7 @@ bool ReadPrivateOptions(const std::wstring* section, const std::wstring& key, T&
 // Null for the empty path too.
 const Json::Value* FindPath(const Json::Value& document, const ZVTConfigInterface::Path& path)
 {
-    const Json::Value* found = path.empty() ? nullptr : &document;
-    for (auto name = path.begin(); found && name != path.end(); ++name)
-        found = JsonFind(*found, *name);
-    return found;
+    return path.empty() ? nullptr : JsonFindPath(&document, path);
 }
 
 // How many levels of the path, from the top, are objects or null; the path's length where all are.

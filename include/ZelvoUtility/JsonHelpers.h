@@ -2,6 +2,7 @@
 // Unless its comment says so, nothing here throws for what a value holds.
 #pragma once
 
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,16 @@ inline const Json::Value* JsonFind(const Json::Value& object, std::wstring_view 
     }
     char bytes[kLongestUsualName * Platform::kMaxUtf8Bytes];
     return object.find(bytes, Platform::EncodeUtf8(name, bytes));
+}
+
+// What the names lead to from `root`, one member after another; `root` itself for none, null where one is
+// missing.
+template <class Names>
+const Json::Value* JsonFindPath(const Json::Value* root, const Names& names)
+{
+    for (auto name = std::begin(names); root && name != std::end(names); ++name)
+        root = JsonFind(*root, *name);
+    return root;
 }
 
 // The member of that name without a copy, or a null value. It lives as long as `object`.

@@ -85,11 +85,3 @@ bool Hand(Zelvo::Interface::ZVTConfigI& service, const std::vector<PageWrites::C
 }
 
 }  // namespace PageChanges
-
-const Json::Value* FindAt(const Json::Value& document, const PageChanges::Path& path)
-{
-    const Json::Value* found = &document;
-    for (auto name = path.begin(); found && name != path.end(); ++name)
-        found = JsonFind(*found, *name);
-    return found;
-}

@@ -27,6 +27,3 @@ bool Hand(Zelvo::Interface::ZVTConfigI& service, const std::vector<PageWrites::C
           const Json::Value& value);
 
 }  // namespace PageChanges
-
-// Null where `document` has nothing at `path`.
-const Json::Value* FindAt(const Json::Value& document, const PageChanges::Path& path);

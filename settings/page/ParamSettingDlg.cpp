@@ -1,5 +1,7 @@
 #include "settings/page/ParamSettingDlg.h"
 
+#include <span>
+
 #include "ZelvoUtility/JsonHelpers.h"
 #include "controls/Edit.h"
 #include "controls/MessageBox.h"
@@ -96,12 +98,10 @@ void ParamSettingDlg::WriteAt(const Path& path, const Json::Value& value)
             isStored = true;
         }
     }
-    const Json::Value* loaded = LoadedSection(path.front());
-    for (auto name = path.begin() + 1; loaded && name != path.end(); ++name)
-        loaded = JsonFind(*loaded, *name);
+    const Json::Value* loaded = JsonFindPath(LoadedSection(path.front()), std::span(path).subspan(1));
 
-    const PageChanges::Sides sides{FindAt(m_shown, path), isStored ? &stored : nullptr, FindAt(m_restored, path),
-                                   loaded};
+    const PageChanges::Sides sides{JsonFindPath(&m_shown, path), isStored ? &stored : nullptr,
+                                   JsonFindPath(&m_restored, path), loaded};
     const std::vector<PageWrites::Change> changes = PageChanges::Find(path, value, sides);
     if (!changes.empty() && !PageChanges::Hand(*service, changes, path, value))
         m_environment.saveFailed = true;
