@@ -18,21 +18,6 @@ using DocumentTest = HostTest;
 
 namespace {
 
-// The stand-in host's program, as another process of the client on the same user folder. Its exit status.
-int SetInAnotherProcess(const fs::path& userFolder, const char* section, const std::string& key, const char* value)
-{
-    const pid_t child = fork();
-    if (child == 0) {
-        unsetenv("DISPLAY");
-        execl(ZVT_HOST_PROGRAM, ZVT_HOST_PROGRAM, "--user-dir", userFolder.c_str(), "set", section, key.c_str(), value,
-              nullptr);
-        _exit(127);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 // A file system whose times have whole seconds, as on older kernels, ext3 and many network shares, mounted over
 // a folder for as long as it lives. Mounting needs root.
 class SecondsFileSystem {
@@ -407,8 +392,8 @@ TEST_F(DocumentTest, WhereTimesHaveWholeSecondsNoSaveOfAnotherProcessIsMissed)
     for (int round = 1; round <= 5; ++round) {
         const std::string value = std::to_string(round);
         EXPECT_TRUE(Config().SetSectionValue(L"s", L"a", round));
-        EXPECT_EQ(SetInAnotherProcess(m_sandbox.UserFolder(), "s", "b", value.c_str()), 0);
-        EXPECT_EQ(SetInAnotherProcess(m_sandbox.UserFolder(), "s", "c", value.c_str()), 0);
+        EXPECT_EQ(SetInAnotherProcess("s b " + value), 0);
+        EXPECT_EQ(SetInAnotherProcess("s c " + value), 0);
         EXPECT_TRUE(Config().SetSectionValue(L"s", L"d", round));
         const Json::Value saved = Saved()["s"];
         for (const char* key : {"a", "b", "c", "d"})

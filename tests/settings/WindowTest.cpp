@@ -301,19 +301,6 @@ TEST_F(WindowTest, OnAFirstStartSavingEveryPageUntouchedChangesNoAnswer)
     EXPECT_FALSE(Saved().isNull());
 }
 
-namespace {
-
-// Runs the stand-in host over the same user folder, as another process of the client.
-int SetInAnotherProcess(const std::string& setting)
-{
-    const std::string command =
-        "env -u DISPLAY -u QT_QPA_PLATFORM '" ZVT_HOST_PROGRAM "' --user-dir ../user set " + setting + " >/dev/null";
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-}  // namespace
-
 TEST_F(WindowTest, AWindowLeftOpenPutsBackNothingThatAnotherProcessSaved)
 {
     m_defaults = ShippedDefaults();

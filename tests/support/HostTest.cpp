@@ -1,7 +1,9 @@
 #include "support/HostTest.h"
 
 #include <csignal>
+#include <cstdlib>
 #include <sstream>
+#include <sys/wait.h>
 
 #include "ZelvoUtility/JsonText.h"
 
@@ -89,6 +91,14 @@ void HostTest::Stop()
 {
     m_plugin.reset();
     m_host.reset();
+}
+
+int HostTest::SetInAnotherProcess(const std::string& setting) const
+{
+    const std::string command = "env -u DISPLAY -u QT_QPA_PLATFORM '" ZVT_HOST_PROGRAM "' --user-dir '" +
+                                m_sandbox.UserFolder().string() + "' set " + setting + " >/dev/null";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 Json::Value HostTest::Saved() const

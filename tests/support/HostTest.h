@@ -73,6 +73,10 @@ protected:
 
     // The user's copy on disk; null when there is none.
     Json::Value Saved() const;
+    // Runs the stand-in host's program over the same user folder, as another process of the client, with
+    // `setting` as the arguments of its command "set", in the shell's words. Its exit status.
+    int SetInAnotherProcess(const std::string& setting) const;
+
     // The host's records since the last call, which a restart does not empty.
     Json::Value TakeLog() { return TakeRecords("log.jsonl"); }
     Texts TakeLogTitles();
