@@ -89,7 +89,8 @@ public:
     virtual void NotifyMenuChangeAfterOrder(const std::wstring& market, int functionItem,
                                             const AccountContext& context) = 0;
     // Call before sending an order; true when it may go. Where the user, `orderParams` or `force` asks for a
-    // confirmation, it checks the securities limits, gives the option warnings and has the order confirmed.
+    // confirmation, it checks the securities limits, gives the option warnings and has the order confirmed. The
+    // user asks by 下单无需确认 of the market of `context`, whatever `market` is (docs/embedding.md).
     // Throws Json::LogicError when a tag that is to be shown holds an array or an object.
     virtual bool InsertOrderFrontConfigWork(const std::wstring& market, const AccountContext& context,
                                             const HostOrderRecord& order, const OrderAutoParams& orderParams,
@@ -113,7 +114,8 @@ public:
     virtual void AddToWatchListAfterBuy(const AccountContext& context, const ContractKey& contract) = 0;
     // Whether today's orders are shown after one is sent [false].
     virtual bool GetShowTodayOrdersAfterSend(const std::wstring& market) = 0;
-    // A switch, such as "撤单无需确认", of the order section of the account's market [true].
+    // A switch, such as "撤单无需确认", of the order section of the market that ZVTEngineI::GetMarketIndex gives
+    // for `context` [true].
     virtual bool GetOrderSettingBool(const AccountContext& context, const std::wstring& key) = 0;
     // Whether the board returns to opening after a closing order [false].
     virtual bool GetResetOpenAfterClose(const std::wstring& market) = 0;

@@ -97,6 +97,27 @@ TEST_F(DocumentTest, AFirstStartTakesTheDefaultsUnderThePrivateOptionsAndWritesN
     EXPECT_EQ(Saved(), expected);
 }
 
+TEST_F(DocumentTest, DefaultsThatCannotBeReadAreLoggedByTheAbsolutePathLookedFor)
+{
+    // Looked for from the current folder, which is the installation's bin/.
+    const std::string looked = (fs::current_path().parent_path() / "cfg/TradeCfg/TradeOptions.json").string();
+    const std::pair<const char*, const char*> cases[] = {
+        {nullptr, "未找到交易参数默认文件"},
+        {"no JSON", "交易参数默认文件无法读取"},
+        {"[1]", "交易参数默认文件无法读取"},
+    };
+    m_defaults = Json::Value();
+    for (const auto& [bytes, title] : cases) {
+        fs::remove(m_sandbox.DefaultsFile());
+        if (bytes)
+            WriteBytes(m_sandbox.DefaultsFile(), bytes);
+        Start();
+        EXPECT_EQ(TakeLog(), J(R"([{"kind": "operation", "type": 6, "module": "ZVTConfig", "title": ")" +
+                               std::string(title) + R"(", "text": ")" + looked + R"("}])"))
+            << (bytes ? bytes : "no file");
+    }
+}
+
 TEST_F(DocumentTest, ANewerInstallationUpgradesTheUsersCopy)
 {
     const struct {

@@ -1,3 +1,4 @@
+#include "ZelvoInterface/FrameServices.h"
 #include "ZelvoInterface/RecordServices.h"
 #include "ZelvoUtility/Exception.h"
 #include "ZelvoUtility/JsonText.h"
@@ -388,7 +389,7 @@ TEST_F(OrderCheckTest, AStockOptionOrderIsWarnedByTheStockOptionSettings)
 
 TEST_F(OrderCheckTest, WithoutAScreenOrAServiceThatItNeedsNoOrderIsConfirmed)
 {
-    m_without = {LogServiceI::kName, OptionsDataSvcI::kName};
+    m_without = {LogServiceI::kName, OptionsDataSvcI::kName, ThemeSvcI::kName};
     Start();
     EXPECT_TRUE(Check(L"期货"));
     Boxes::LetThrough();

@@ -1,5 +1,6 @@
 #include <map>
 
+#include "ZelvoInterface/FrameServices.h"
 #include "ZelvoUtility/Date.h"
 #include "ZelvoUtility/Exception.h"
 #include "ZelvoUtility/JsonText.h"
@@ -211,6 +212,8 @@ TEST_F(QueriesTest, DefaultLotsComeFromTheUsersRowOfTheProduct)
     m_without = {ZVTContractI::kName};
     Start();
     EXPECT_THROW(Config().GetDefaultOrderVolume(L"期货", {}, true), NullHandleException);
+    EXPECT_FALSE(
+        Config().IsNonStandardArbitrageContract(J(R"({"ExchangeCode": "DCE", "ContractCode": "SP m2705&m2709"})")));
 }
 
 TEST_F(QueriesTest, WhatFollowsAnOrderHappensOnlyWhenItIsSwitchedOn)
@@ -225,15 +228,24 @@ TEST_F(QueriesTest, WhatFollowsAnOrderHappensOnlyWhenItIsSwitchedOn)
     EXPECT_EQ(afterOrder(), J("[]"));
     EXPECT_FALSE(Config().GetAutoCancelCloseOverAvail(L"期货", J(R"({"117": "1"})")));
 
-    Start(R"({"期货下单设置": {"发出委托后显示当日委托": true, "平仓数量超过可用时自动撤销已有平仓委托": true},
-              "公共参数交易下单设置": {"买入后自动加入自选股": true}})");
+    const std::string switchedOn =
+        R"({"期货下单设置": {"发出委托后显示当日委托": true, "平仓数量超过可用时自动撤销已有平仓委托": true},
+                                       "公共参数交易下单设置": {"买入后自动加入自选股": true}})";
+    const std::string watchList =
+        R"({"kind": "watchList", "context": {"EAccountID": "A1"}, "contract": {"54": "DCE", "63": "m2705"}})";
+    Start(switchedOn);
     EXPECT_EQ(afterOrder(), J(R"([
-        {"kind": "instruction", "name": "ZVTIMenuChange", "params": {"FuncType": "Credit", "FuncItemID": 42, "FuncName": "交易"}},
-        {"kind": "watchList", "context": {"EAccountID": "A1"}, "contract": {"54": "DCE", "63": "m2705"}}])"));
+        {"kind": "instruction", "name": "ZVTIMenuChange", "params": {"FuncType": "Credit", "FuncItemID": 42, "FuncName": "交易"}}, )" +
+                              watchList + "]"));
     for (const std::string flag : {"1", "2", "y", "z", "0", "5", ""}) {
         EXPECT_EQ(Config().GetAutoCancelCloseOverAvail(L"期货", J(R"({"117": ")" + flag + R"("})")),
                   flag != "0" && flag != "5" && !flag.empty());
     }
+
+    // Without an instruction service, only the watch list hears of it.
+    m_without = {InstructSvcI::kName};
+    Start(switchedOn);
+    EXPECT_EQ(afterOrder(), J("[" + watchList + "]"));
 }
 
 TEST_F(QueriesTest, AReminderIsRecordedForItsContractKindAndUtcDay)

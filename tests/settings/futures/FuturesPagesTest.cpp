@@ -142,7 +142,7 @@ TEST_F(FuturesPagesTest, TheRestrictedVariantLeavesOutWhatItHides)
 TEST_F(FuturesPagesTest, AutomaticCancelIsCheckedOnlyWhileASceneIsOn)
 {
     using namespace Ids::Cancel;
-    Start();
+    Start(R"({"期货交易自动撤单设置": {"dropped": 1}})");
     OpenAndSave(8, 7, [](Ui ui) {
         EXPECT_FALSE(ui.IsEnabled(IDC_SECONDS) || ui.IsEnabled(IDC_QUOTED_PRICES_ONLY));
         ui.Click({IDC_QUICK_ORDERS, IDC_BOARD_ORDERS});
@@ -151,7 +151,8 @@ TEST_F(FuturesPagesTest, AutomaticCancelIsCheckedOnlyWhileASceneIsOn)
         ui.Type(IDC_SECONDS, "20000");
     });
     EXPECT_EQ(m_boxes.TakeTexts(), Texts{"撤单时间应（>=1秒）。"});
-    EXPECT_EQ(Saved()["期货交易自动撤单设置"], J(R"({"自动撤单时间": 10000, "下单板下单": true, "快捷下单": true})"));
+    EXPECT_EQ(Saved()["期货交易自动撤单设置"], J(R"({"自动撤单时间": 10000, "下单板下单": true, "快捷下单": true,
+        "仅当用对手价,挂单价,最新价下单时进行自动撤单": true})"));
     Json::Value usage = TakeUsage();
     EXPECT_EQ(usage["jysz22"].asString() + ' ' + usage["jysz23"].asString(), "下单板下单,快捷下单 10000|1");
 

@@ -2,6 +2,7 @@
 #include <QClipboard>
 #include <QWheelEvent>
 
+#include "ZelvoInterface/OptionServices.h"
 #include "controls/MessageBox.h"
 #include "res/Ids.h"
 #include "support/Ui.h"
@@ -161,6 +162,20 @@ TEST_F(KeyboardPageTest, EachConflictHasItsMessageAndItsOutcome)
         });
         EXPECT_EQ(TakeBoxes(), each.boxes);
         EXPECT_EQ(SavedColumn("快捷键"), J("[65, " + std::to_string(each.keyAfterwards) + ']')) << each.key;
+    }
+}
+
+TEST_F(KeyboardPageTest, WithoutTheGlobalOptionsNoKeyOfTheHostIsRefused)
+{
+    m_without = {GlobalOptionSvcI::kName};
+    for (const int key : {Qt::Key_X, Qt::Key_U}) {
+        StartWithRows(R"([{"快捷键": 65}, {"快捷键": 66}])");
+        OpenAndSave(1003, 4, [&](Ui ui) {
+            ui.ClickCell(IDC_GRID, 1, kKey);
+            ui.Press(key, Qt::ControlModifier);
+        });
+        EXPECT_EQ(TakeBoxes(), Texts{});
+        EXPECT_EQ(SavedColumn("快捷键"), J("[65, " + std::to_string(key) + ']')) << key;
     }
 }
 
