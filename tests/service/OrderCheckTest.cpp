@@ -43,7 +43,7 @@ TEST_F(OrderCheckTest, TheSwitchOfTheAccountsMarketDecidesUnlessTheCallerInsists
         {R"({"期货下单设置": {"下单无需确认": false}, "证券下单设置": {"下单无需确认": true}})", "{}", false, true},
         {R"({"期货下单设置": {"下单无需确认": true}})", R"({"NeedConfirm": true})", false, true},
         {R"({"期货下单设置": {"下单无需确认": true}})", "{}", true, true},
-        {"{}", "{}", false, false},
+        {"{}", "{}", false, true},
     };
     for (const auto& each : cases) {
         Start(each.document);
@@ -54,6 +54,48 @@ TEST_F(OrderCheckTest, TheSwitchOfTheAccountsMarketDecidesUnlessTheCallerInsists
                   J(R"([{"kind": "operation", "type": 14, "context": {"EAccountID": "A1"}, "module": "ZVTConfig",
                                     "title": "CZVTConfigFunc::InsertOrderFrontConfigWork,证券", "text": ""}])"));
     }
+}
+
+TEST_F(OrderCheckTest, WithoutTheInstallationsDefaultsEveryOrderIsConfirmedAndHeldToItsLimits)
+{
+    struct Order {
+        std::wstring market;
+        Json::Value order;
+        Json::Value params;
+    };
+    std::vector<Order> orders;
+    for (const char* name : {"futures-order", "net-position-order", "far-option-order", "securities-order"}) {
+        const Json::Value sample = J(ReadBytes(ZVT_SOURCE_FOLDER "/host/samples/" + std::string(name) + ".json"));
+        orders.push_back({JsonGetString(sample, L"market"), sample["order"], sample["params"]});
+    }
+    orders.push_back({L"外盘", J(R"({"63": "CL2706", "112": "1", "117": "0", "129": "71.5", "130": "1"})"), {}});
+    orders.push_back(
+        {L"个股期权", J(R"({"54": "SSE", "63": "10007001", "112": "0", "117": "0", "125": "0", "130": "2"})"), {}});
+
+    m_defaults = Json::nullValue;
+    m_scenario = ShippedScenario();
+    for (const int marketIndex : {0, 5, 6, 7, 8, 9}) {
+        m_scenario["account"]["marketIndex"] = marketIndex;
+        Start();
+        EXPECT_EQ(TakeLogTitles(), Texts{"未找到交易参数默认文件"});
+        for (const auto& [market, order, params] : orders) {
+            const auto check = [&] {
+                return Config().InsertOrderFrontConfigWork(market, Context(), order, params, 0, false);
+            };
+            EXPECT_TRUE(check()) << marketIndex << ' ' << ToUtf8(market);
+            EXPECT_EQ(m_boxes.Take().size(), 1U) << marketIndex << ' ' << ToUtf8(market);
+            m_boxes.Answer({IDCANCEL});
+            EXPECT_FALSE(check()) << marketIndex << ' ' << ToUtf8(market);
+            EXPECT_EQ(m_boxes.Take().size(), 1U);
+        }
+        TakeLog();
+    }
+
+    // A limit that the user set is kept to.
+    m_scenario["account"]["marketIndex"] = 0;
+    Start(R"({"证券下单设置": {"单笔委托上限数量": 0}})");
+    EXPECT_FALSE(Config().InsertOrderFrontConfigWork(L"证券", Context(), orders[3].order, {}, 0, false));
+    EXPECT_EQ(m_boxes.TakeTexts(), Texts{"单笔委托数量超过上限（0万股），请检查参数设置!"});
 }
 
 TEST_F(OrderCheckTest, WithTheShippedDefaultsNoMarketGoesUnconfirmed)
