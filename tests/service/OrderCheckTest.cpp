@@ -255,6 +255,69 @@ TEST_F(OrderCheckTest, EachMarketHasItsText)
     EXPECT_EQ(m_boxes.TakeTexts(), Texts{});
 }
 
+TEST_F(OrderCheckTest, EachPriceTypeAndConditionIsNamedInTheTextOfEachMarket)
+{
+    // Of au2706, which has two decimals and whose exchange keeps closing today apart, so that the price of an
+    // order of a named price type is shown as its protection.
+    const Json::Value order = J(R"({"54": "SHFE", "63": "au2706", "64": "黄金", "52": "A01", "112": "0", "117": "0",
+                                    "119": "1", "125": "0", "129": "3500", "130": "2"})");
+    const auto futures = [](const std::string& price) {
+        return "au2706 买入 开仓 2手 价格:" + price + "，投机，确认吗？";
+    };
+    const auto foreign = [](const std::string& price) { return "au2706 买入 " + price + " 2手，确认吗？\r\n\r\n"; };
+    const auto securities = [](const std::string& price) {
+        return "证券代码：au2706 黄金\r\n买卖类别：买入\r\n委托数量：2\r\n委托价格：" + price +
+               "\r\n股东代码：A01\r\n\r\n";
+    };
+    const auto option = [](const std::string& price, const std::string& type) {
+        return "合约代码：au2706\r\n买卖方向：买入\r\n操作类别：非备兑 开仓\r\n委托价格：" + price +
+               "\r\n委托数量：2\r\n委托方式：" + type + "\r\n\r\n";
+    };
+    // The condition is "41" and "42", as 1 and 1 for FAK.
+    const std::tuple<const char*, const wchar_t*, const char*, std::string> cases[] = {
+        {"2", L"期货", "", futures("3500.00")},
+        {"2", L"期货", "11", futures("3500.00 FAK")},
+        {"1", L"期货", "13", futures("市价（保护价：3500.00） FOK")},
+        {"3", L"期货", "11", futures("最优价（保护价：3500.00）")},
+        {"G", L"期货", "13", futures("五档价（保护价：3500.00）")},
+        {"a", L"期货", "", futures("最优5档剩余即撤（保护价：3500.00）")},
+        {"q", L"期货", "21", futures("限价FOK（保护价：3500.00） GIS")},
+        {"x", L"期货", "12", futures("3500.00")},
+        {"", L"期货", "11", futures("3500.00 FAK")},
+        {"g", L"期货", "31", futures("3500.00")},
+        {"b", L"外盘", "", foreign("最优5档剩余转限（保护价：3500.00）")},
+        {"c", L"外盘", "11", foreign("立即成交剩余撤单（保护价：3500.00） FAK")},
+        {"2", L"外盘", "13", foreign("3500.00 FOK")},
+        {"3", L"外盘", "21", foreign("最优价（保护价：3500.00）")},
+        {"d", L"证券", "", securities("全部成交否则撤单（保护价：3500.00）")},
+        {"e", L"证券", "21", securities("对手方最优（保护价：3500.00） GIS")},
+        {"f", L"证券", "13", securities("本方最优（保护价：3500.00） FOK")},
+        {"o", L"证券", "11", securities("市价剩余转限GFD（保护价：3500.00） FAK")},
+        {"2", L"证券", "11", securities("3500.00 FAK")},
+        {"G", L"证券", "", securities("五档价（保护价：3500.00）")},
+        {"p", L"个股期权", "", option("市价IOC剩余即撤（保护价：3500.00）", "市价IOC剩余即撤")},
+        {"r", L"个股期权", "13", option("市价FOK（保护价：3500.00） FOK", "市价FOK")},
+        {"s", L"个股期权", "11", option("对手方最优（保护价：3500.00） FAK", "对手方最优")},
+        {"t", L"个股期权", "21", option("本方最优（保护价：3500.00） GIS", "本方最优")},
+        {"u", L"个股期权", "", option("即时成交剩余撤销（保护价：3500.00）", "即时成交剩余撤销")},
+        {"v", L"个股期权", "12", option("最优五档即时成交剩余撤销（保护价：3500.00）", "最优五档即时成交剩余撤销")},
+        {"w", L"个股期权", "11", option("全额成交或撤销(深圳)（保护价：3500.00） FAK", "全额成交或撤销(深圳)")},
+        {"2", L"个股期权", "21", option("3500.00 GIS", "限价")},
+        {"3", L"个股期权", "13", option("最优价（保护价：3500.00）", "最优价")},
+    };
+    Start();
+    for (const auto& [priceType, market, condition, text] : cases) {
+        Json::Value each = order;
+        each["40"] = priceType;
+        if (*condition) {
+            each["41"] = std::string(1, condition[0]);
+            each["42"] = std::string(1, condition[1]);
+        }
+        EXPECT_TRUE(Config().InsertOrderFrontConfigWork(market, Context(), each, {}, 0, true));
+        EXPECT_EQ(m_boxes.TakeTexts(), Texts{text}) << priceType << ' ' << ToUtf8(market) << ' ' << condition;
+    }
+}
+
 TEST_F(OrderCheckTest, OnlyTheAgreeingButtonOfItsBoxConfirms)
 {
     const char* const tip = R"({"CancelOrder": {"TimeOut": 5000}})";
