@@ -37,7 +37,7 @@ void CZvTimeEdit2::keyPressEvent(QKeyEvent* event)
         return Type(text.front());
 
     // Shift, which a ":" needs, leaves what is being typed as it is.
-    const int part = currentSectionIndex();
+    const int part = CurrentPart();
     switch (event->key()) {
     case Qt::Key_Backspace:
     case Qt::Key_Delete: Forget(); return SetPart(part, 0);
@@ -82,20 +82,15 @@ void CZvTimeEdit2::Type(QChar typed)
         return TypeDigit(typed.digitValue());
     if (!typed.isPunct() && !typed.isSpace())
         return;
-    // In "14:" the hour has handed on from the hour on its "4"; its ":" takes it no further.
+    // In "14:" the hour has handed on at its "4", and the ":" takes it no further.
     if (!std::exchange(m_handedOn, false))
-        SelectPart(std::min(currentSectionIndex() + 1, kParts - 1));
+        SelectPart(std::min(CurrentPart() + 1, kParts - 1));
     m_typed = -1;
 }
 
 void CZvTimeEdit2::TypeDigit(int digit)
 {
-    // Typed over the whole text, a time begins at its hour.
-    if (lineEdit()->selectedText() == text()) {
-        Forget();
-        SelectPart(0);
-    }
-    const int part = currentSectionIndex();
+    const int part = CurrentPart();
     const int largest = kLargest[part];
     bool full = false;
     if (m_typed >= 0 && m_typed * 10 + digit <= largest) {
@@ -120,6 +115,11 @@ void CZvTimeEdit2::SetPart(int index, int value)
     parts[index] = value;
     setTime(QTime(parts[0], parts[1], parts[2]));
     SelectPart(index);
+}
+
+int CZvTimeEdit2::CurrentPart() const
+{
+    return std::clamp(currentSectionIndex(), 0, kParts - 1);
 }
 
 void CZvTimeEdit2::SelectPart(int index)

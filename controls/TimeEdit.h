@@ -19,6 +19,7 @@ private:
     void Type(QChar typed);
     void TypeDigit(int digit);
     void SetPart(int index, int value);
+    int CurrentPart() const;
     void SelectPart(int index);
     void Forget();
 

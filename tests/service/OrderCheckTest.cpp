@@ -78,6 +78,9 @@ TEST_F(OrderCheckTest, WithoutTheInstallationsDefaultsEveryOrderIsConfirmedAndHe
         m_scenario["account"]["marketIndex"] = marketIndex;
         Start();
         EXPECT_EQ(TakeLogTitles(), Texts{"未找到交易参数默认文件"});
+        // Other components still get the answer that they count on.
+        EXPECT_TRUE(Config().GetOrderSettingBool(Context(), L"下单无需确认"));
+        EXPECT_TRUE(Config().GetOrderSettingBool(Context(), L"撤单无需确认"));
         for (const auto& [market, order, params] : orders) {
             const auto check = [&] {
                 return Config().InsertOrderFrontConfigWork(market, Context(), order, params, 0, false);

@@ -14,8 +14,8 @@ using SoundPageTest = WindowTest;
 
 namespace {
 
-// Clicks the middle of a part of the time that the picker shows (0 the hour, 2 the second) and answers the
-// text that the click selected.
+// Clicks the right edge of a part of the time that the picker shows (0 the hour, 2 the second), just before the
+// separator, and answers the text that the click selected.
 std::string ClickPart(QTimeEdit& picker, int part)
 {
     auto& edit = *picker.findChild<QLineEdit*>();
@@ -24,7 +24,7 @@ std::string ClickPart(QTimeEdit& picker, int part)
     const QString before = parts.mid(0, part).join(':') + (part > 0 ? ":" : "");
     const QFontMetrics metrics(edit.font());
     const int x = edit.contentsRect().left() + edit.textMargins().left() + 2 + metrics.horizontalAdvance(before) +
-                  metrics.horizontalAdvance(parts[part]) / 2;
+                  metrics.horizontalAdvance(parts[part]) - 1;
     QTest::mouseClick(&edit, Qt::LeftButton, {}, {x, edit.height() / 2});
     return edit.selectedText().toStdString();
 }
@@ -159,9 +159,10 @@ TEST_F(SoundPageTest, ATimeIsTypedAsItReadsAndStoredAsItIsShown)
         const char* keys;
         const char* shown;
     } cases[] = {
-        {-1, "14:30:15", "14:30:15"}, {0, "14", "14:20:40"}, {0, "143015", "14:30:15"}, {0, "9:5", "9:05:40"},
-        {0, "1", "1:20:40"},          {0, "25", "5:20:40"},  {0, "0 7", "0:07:40"},     {1, "7", "8:07:40"},
-        {1, "59:1", "8:59:01"},       {1, "6", "8:06:40"},   {2, "145", "8:20:05"},     {2, "x", "8:20:40"},
+        {-1, "14:30:15", "14:30:15"}, {0, "14", "14:20:40"},  {0, "143015", "14:30:15"}, {0, "9:5", "9:05:40"},
+        {0, "930", "9:30:40"},        {0, "1", "1:20:40"},    {0, "25", "5:20:40"},      {0, "0 7", "0:07:40"},
+        {1, "7", "8:07:40"},          {1, "59:1", "8:59:01"}, {1, "6", "8:06:40"},       {2, "145", "8:20:05"},
+        {2, "x", "8:20:40"},
     };
     Start(
         R"({"公共参数交易声音设置": {"用声音提示": true, "声音事件": [{"事件": "指定时间1", "触发时间": "8:20:40"}]}})");
