@@ -81,14 +81,14 @@ TEST_F(OrderCheckTest, WithoutTheInstallationsDefaultsEveryOrderIsConfirmedAndHe
         // Other components still get the answer that they count on.
         EXPECT_TRUE(Config().GetOrderSettingBool(Context(), L"下单无需确认"));
         EXPECT_TRUE(Config().GetOrderSettingBool(Context(), L"撤单无需确认"));
-        for (const auto& [market, order, params] : orders) {
+        for (const Order& each : orders) {
             const auto check = [&] {
-                return Config().InsertOrderFrontConfigWork(market, Context(), order, params, 0, false);
+                return Config().InsertOrderFrontConfigWork(each.market, Context(), each.order, each.params, 0, false);
             };
-            EXPECT_TRUE(check()) << marketIndex << ' ' << ToUtf8(market);
-            EXPECT_EQ(m_boxes.Take().size(), 1U) << marketIndex << ' ' << ToUtf8(market);
+            EXPECT_TRUE(check()) << marketIndex << ' ' << ToUtf8(each.market);
+            EXPECT_EQ(m_boxes.Take().size(), 1U) << marketIndex << ' ' << ToUtf8(each.market);
             m_boxes.Answer({IDCANCEL});
-            EXPECT_FALSE(check()) << marketIndex << ' ' << ToUtf8(market);
+            EXPECT_FALSE(check()) << marketIndex << ' ' << ToUtf8(each.market);
             EXPECT_EQ(m_boxes.Take().size(), 1U);
         }
         TakeLog();
