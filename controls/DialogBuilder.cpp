@@ -1,7 +1,6 @@
 #include "controls/DialogBuilder.h"
 
 #include <QButtonGroup>
-#include <QTimeEdit>
 
 #include "controls/Buttons.h"
 #include "controls/ComboBox.h"
@@ -10,6 +9,7 @@
 #include "controls/Labels.h"
 #include "controls/ListBoxes.h"
 #include "controls/Skin.h"
+#include "controls/TimeEdit.h"
 #include "controls/Tree.h"
 
 namespace {
@@ -50,7 +50,7 @@ private:
         case ControlKind::Edit: return m_lastEdit = new CZvEdit2(m_dialog, row.flags & kDigitsOnly);
         case ControlKind::Spin: return MakeSpin(row);
         case ControlKind::DropList: return new CZvComboBox2(m_dialog);
-        case ControlKind::TimePicker: return MakeTimePicker();
+        case ControlKind::TimePicker: return new CZvTimeEdit2(m_dialog);
         case ControlKind::ListBox: return new CZvListBox2(m_dialog);
         case ControlKind::CheckList: return new CCheckListBoxEx(m_dialog);
         case ControlKind::Tree: return new CCustomTreeCtrl2(m_dialog);
@@ -73,15 +73,6 @@ private:
         if (!m_lastEdit)
             throw std::logic_error("a spin must follow its edit");
         return new CZvSpin2(*m_lastEdit, !(row.flags & kReportsSteps));
-    }
-
-    QWidget* MakeTimePicker()
-    {
-        auto* picker = new QTimeEdit(m_dialog);
-        picker->setLocale(QLocale::c());
-        picker->setDisplayFormat("H:mm:ss");
-        picker->setWrapping(true);
-        return picker;
     }
 
     QWidget* m_dialog;

@@ -16,7 +16,7 @@ enum class ControlKind {
     Edit,        // CZvEdit2
     Spin,        // CZvSpin2, at the right end of the edit in the row before it
     DropList,    // CZvComboBox2
-    TimePicker,  // QTimeEdit
+    TimePicker,  // CZvTimeEdit2
     ListBox,     // CZvListBox2
     CheckList,   // CCheckListBoxEx
     Tree,        // CCustomTreeCtrl2

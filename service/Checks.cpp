@@ -48,9 +48,10 @@ bool ZVTConfigInterface::InsertOrderFrontConfigWork(const std::wstring& market, 
                                                     HWND parent, bool force)
 {
     LogStep(context, market);
-    // An order that needs no confirmation is held against no limit either.
+    // An order that needs no confirmation is held against no limit either. Only a switch that is found and on
+    // lets it go so: one found nowhere, as when the installation's defaults could not be read, is off.
     if (!force && !JsonGetBool(orderParams, L"NeedConfirm", false) &&
-        GetOrderSettingBool(context, Key::Order::kNoConfirmation))
+        QueryAccountOrderSetting(context, Key::Order::kNoConfirmation, false))
         return true;
 
     if (market == Market::kSecurities && !CheckSecuritiesOrder(market, order))

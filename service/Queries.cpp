@@ -86,9 +86,15 @@ bool ZVTConfigInterface::AlwaysFalse()
 
 // Order entry in one market
 
+// The market is the trading engine's for the account, whatever market the order is for.
+bool ZVTConfigInterface::QueryAccountOrderSetting(const AccountContext& context, std::wstring_view key, bool fallback)
+{
+    return Query(OrderSectionOf(MarketIndexToName(GetZVTEngineSvc()->GetMarketIndex(context))), key, fallback);
+}
+
 bool ZVTConfigInterface::GetOrderSettingBool(const AccountContext& context, const std::wstring& key)
 {
-    return Query(OrderSectionOf(MarketIndexToName(GetZVTEngineSvc()->GetMarketIndex(context))), key, true);
+    return QueryAccountOrderSetting(context, key, true);
 }
 
 bool ZVTConfigInterface::GetShowTodayOrdersAfterSend(const std::wstring& market)

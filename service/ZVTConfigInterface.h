@@ -213,6 +213,8 @@ private:
     template <class T>
     T Query(std::wstring_view section, std::wstring_view key, T fallback);
     Json::Value QuerySection(std::wstring_view section);
+    // Queries.cpp. A switch of the order section of the account's market.
+    bool QueryAccountOrderSetting(const AccountContext& context, std::wstring_view key, bool fallback);
 
     // Checks.cpp
     bool CheckSecuritiesOrder(const std::wstring& market, const HostOrderRecord& order);

@@ -88,9 +88,10 @@ public:
     // Call after sending an order: has the host turn to `functionItem` if the user wants to see today's orders.
     virtual void NotifyMenuChangeAfterOrder(const std::wstring& market, int functionItem,
                                             const AccountContext& context) = 0;
-    // Call before sending an order; true when it may go. Where the user, `orderParams` or `force` asks for a
-    // confirmation, it checks the securities limits, gives the option warnings and has the order confirmed. The
-    // user asks by 下单无需确认 of the market of `context`, whatever `market` is (docs/embedding.md).
+    // Call before sending an order; true when it may go. It lets the order go at once when "下单无需确认" of the
+    // order section of the market of `context` (whatever `market` is; docs/embedding.md) is on, a switch found
+    // nowhere being off, and neither `orderParams` nor `force` asks for a confirmation. Otherwise it checks the
+    // securities limits, gives the option warnings and has the order confirmed.
     // Throws Json::LogicError when a tag that is to be shown holds an array or an object.
     virtual bool InsertOrderFrontConfigWork(const std::wstring& market, const AccountContext& context,
                                             const HostOrderRecord& order, const OrderAutoParams& orderParams,

@@ -44,7 +44,7 @@ TEST_F(OrderCheckTest, TheSwitchOfTheAccountsMarketDecidesUnlessTheCallerInsists
         {R"({"期货下单设置": {"下单无需确认": false}, "证券下单设置": {"下单无需确认": true}})", "{}", false, true},
         {R"({"期货下单设置": {"下单无需确认": true}})", R"({"NeedConfirm": true})", false, true},
         {R"({"期货下单设置": {"下单无需确认": true}})", "{}", true, true},
-        {"{}", "{}", false, false},
+        {"{}", "{}", false, true},
     };
     for (const auto& each : cases) {
         Start(each.document);
@@ -55,6 +55,51 @@ TEST_F(OrderCheckTest, TheSwitchOfTheAccountsMarketDecidesUnlessTheCallerInsists
                   J(R"([{"kind": "operation", "type": 14, "context": {"EAccountID": "A1"}, "module": "ZVTConfig",
                                     "title": "CZVTConfigFunc::InsertOrderFrontConfigWork,证券", "text": ""}])"));
     }
+}
+
+TEST_F(OrderCheckTest, WithoutTheInstallationsDefaultsEveryOrderIsConfirmedAndHeldToItsLimits)
+{
+    struct Order {
+        std::wstring market;
+        Json::Value order;
+        Json::Value params;
+    };
+    std::vector<Order> orders;
+    for (const char* name : {"futures-order", "net-position-order", "far-option-order", "securities-order"}) {
+        const Json::Value sample = J(ReadBytes(ZVT_SOURCE_FOLDER "/host/samples/" + std::string(name) + ".json"));
+        orders.push_back({JsonGetString(sample, L"market"), sample["order"], sample["params"]});
+    }
+    orders.push_back({L"外盘", J(R"({"63": "CL2706", "112": "1", "117": "0", "129": "71.5", "130": "1"})"), {}});
+    orders.push_back(
+        {L"个股期权", J(R"({"54": "SSE", "63": "10007001", "112": "0", "117": "0", "125": "0", "130": "2"})"), {}});
+
+    m_defaults = Json::nullValue;
+    m_scenario = ShippedScenario();
+    for (const int marketIndex : {0, 5, 6, 7, 8, 9}) {
+        m_scenario["account"]["marketIndex"] = marketIndex;
+        Start();
+        EXPECT_EQ(TakeLogTitles(), Texts{"未找到交易参数默认文件"});
+        // Other components still get the answer that they count on.
+        EXPECT_TRUE(Config().GetOrderSettingBool(Context(), L"下单无需确认"));
+        EXPECT_TRUE(Config().GetOrderSettingBool(Context(), L"撤单无需确认"));
+        for (const Order& each : orders) {
+            const auto check = [&] {
+                return Config().InsertOrderFrontConfigWork(each.market, Context(), each.order, each.params, 0, false);
+            };
+            EXPECT_TRUE(check()) << marketIndex << ' ' << ToUtf8(each.market);
+            EXPECT_EQ(m_boxes.Take().size(), 1U) << marketIndex << ' ' << ToUtf8(each.market);
+            m_boxes.Answer({IDCANCEL});
+            EXPECT_FALSE(check()) << marketIndex << ' ' << ToUtf8(each.market);
+            EXPECT_EQ(m_boxes.Take().size(), 1U);
+        }
+        TakeLog();
+    }
+
+    // A limit that the user set is kept to.
+    m_scenario["account"]["marketIndex"] = 0;
+    Start(R"({"证券下单设置": {"单笔委托上限数量": 0}})");
+    EXPECT_FALSE(Config().InsertOrderFrontConfigWork(L"证券", Context(), orders[3].order, {}, 0, false));
+    EXPECT_EQ(m_boxes.TakeTexts(), Texts{"单笔委托数量超过上限（0万股），请检查参数设置!"});
 }
 
 TEST_F(OrderCheckTest, WithTheShippedDefaultsNoMarketGoesUnconfirmed)
@@ -212,6 +257,69 @@ TEST_F(OrderCheckTest, EachMarketHasItsText)
     EXPECT_FALSE(Check(L"期货", R"({"117": "3", "130": "0"})"));
     EXPECT_THROW(Check(L"期货", R"({"130": [2]})"), Json::LogicError);
     EXPECT_EQ(m_boxes.TakeTexts(), Texts{});
+}
+
+TEST_F(OrderCheckTest, EachPriceTypeAndConditionIsNamedInTheTextOfEachMarket)
+{
+    // Of au2706, which has two decimals and whose exchange keeps closing today apart, so that the price of an
+    // order of a named price type is shown as its protection.
+    const Json::Value order = J(R"({"54": "SHFE", "63": "au2706", "64": "黄金", "52": "A01", "112": "0", "117": "0",
+                                    "119": "1", "125": "0", "129": "3500", "130": "2"})");
+    const auto futures = [](const std::string& price) {
+        return "au2706 买入 开仓 2手 价格:" + price + "，投机，确认吗？";
+    };
+    const auto foreign = [](const std::string& price) { return "au2706 买入 " + price + " 2手，确认吗？\r\n\r\n"; };
+    const auto securities = [](const std::string& price) {
+        return "证券代码：au2706 黄金\r\n买卖类别：买入\r\n委托数量：2\r\n委托价格：" + price +
+               "\r\n股东代码：A01\r\n\r\n";
+    };
+    const auto option = [](const std::string& price, const std::string& type) {
+        return "合约代码：au2706\r\n买卖方向：买入\r\n操作类别：非备兑 开仓\r\n委托价格：" + price +
+               "\r\n委托数量：2\r\n委托方式：" + type + "\r\n\r\n";
+    };
+    // The condition is "41" and "42", as 1 and 1 for FAK.
+    const std::tuple<const char*, const wchar_t*, const char*, std::string> cases[] = {
+        {"2", L"期货", "", futures("3500.00")},
+        {"2", L"期货", "11", futures("3500.00 FAK")},
+        {"1", L"期货", "13", futures("市价（保护价：3500.00） FOK")},
+        {"3", L"期货", "11", futures("最优价（保护价：3500.00）")},
+        {"G", L"期货", "13", futures("五档价（保护价：3500.00）")},
+        {"a", L"期货", "", futures("最优5档剩余即撤（保护价：3500.00）")},
+        {"q", L"期货", "21", futures("限价FOK（保护价：3500.00） GIS")},
+        {"x", L"期货", "12", futures("3500.00")},
+        {"", L"期货", "11", futures("3500.00 FAK")},
+        {"g", L"期货", "31", futures("3500.00")},
+        {"b", L"外盘", "", foreign("最优5档剩余转限（保护价：3500.00）")},
+        {"c", L"外盘", "11", foreign("立即成交剩余撤单（保护价：3500.00） FAK")},
+        {"2", L"外盘", "13", foreign("3500.00 FOK")},
+        {"3", L"外盘", "21", foreign("最优价（保护价：3500.00）")},
+        {"d", L"证券", "", securities("全部成交否则撤单（保护价：3500.00）")},
+        {"e", L"证券", "21", securities("对手方最优（保护价：3500.00） GIS")},
+        {"f", L"证券", "13", securities("本方最优（保护价：3500.00） FOK")},
+        {"o", L"证券", "11", securities("市价剩余转限GFD（保护价：3500.00） FAK")},
+        {"2", L"证券", "11", securities("3500.00 FAK")},
+        {"G", L"证券", "", securities("五档价（保护价：3500.00）")},
+        {"p", L"个股期权", "", option("市价IOC剩余即撤（保护价：3500.00）", "市价IOC剩余即撤")},
+        {"r", L"个股期权", "13", option("市价FOK（保护价：3500.00） FOK", "市价FOK")},
+        {"s", L"个股期权", "11", option("对手方最优（保护价：3500.00） FAK", "对手方最优")},
+        {"t", L"个股期权", "21", option("本方最优（保护价：3500.00） GIS", "本方最优")},
+        {"u", L"个股期权", "", option("即时成交剩余撤销（保护价：3500.00）", "即时成交剩余撤销")},
+        {"v", L"个股期权", "12", option("最优五档即时成交剩余撤销（保护价：3500.00）", "最优五档即时成交剩余撤销")},
+        {"w", L"个股期权", "11", option("全额成交或撤销(深圳)（保护价：3500.00） FAK", "全额成交或撤销(深圳)")},
+        {"2", L"个股期权", "21", option("3500.00 GIS", "限价")},
+        {"3", L"个股期权", "13", option("最优价（保护价：3500.00）", "最优价")},
+    };
+    Start();
+    for (const auto& [priceType, market, condition, text] : cases) {
+        Json::Value each = order;
+        each["40"] = priceType;
+        if (*condition) {
+            each["41"] = std::string(1, condition[0]);
+            each["42"] = std::string(1, condition[1]);
+        }
+        EXPECT_TRUE(Config().InsertOrderFrontConfigWork(market, Context(), each, {}, 0, true));
+        EXPECT_EQ(m_boxes.TakeTexts(), Texts{text}) << priceType << ' ' << ToUtf8(market) << ' ' << condition;
+    }
 }
 
 TEST_F(OrderCheckTest, OnlyTheAgreeingButtonOfItsBoxConfirms)

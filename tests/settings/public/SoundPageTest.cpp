@@ -1,5 +1,6 @@
 #include <csignal>
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
@@ -10,6 +11,40 @@
 
 using namespace Ids::Sound;
 using SoundPageTest = WindowTest;
+
+namespace {
+
+// Clicks the right edge of a part of the time that the picker shows (0 the hour, 2 the second), just before the
+// separator, and answers the text that the click selected.
+std::string ClickPart(QTimeEdit& picker, int part)
+{
+    auto& edit = *picker.findChild<QLineEdit*>();
+    const QString text = edit.text();
+    const QStringList parts = text.split(':');
+    const QString before = parts.mid(0, part).join(':') + (part > 0 ? ":" : "");
+    const QFontMetrics metrics(edit.font());
+    const int x = edit.contentsRect().left() + edit.textMargins().left() + 2 + metrics.horizontalAdvance(before) +
+                  metrics.horizontalAdvance(parts[part]) - 1;
+    QTest::mouseClick(&edit, Qt::LeftButton, {}, {x, edit.height() / 2});
+    return edit.selectedText().toStdString();
+}
+
+// As on a keyboard, where ":" comes with Shift.
+void TypeKeys(const char* keys)
+{
+    QWidget* focus = QApplication::focusWidget();
+    for (const char key : std::string_view(keys)) {
+        if (key != ':') {
+            QTest::keyClick(focus, key);
+            continue;
+        }
+        QTest::keyPress(focus, Qt::Key_Shift);
+        QTest::keyClick(focus, Qt::Key_Colon, Qt::ShiftModifier);
+        QTest::keyRelease(focus, Qt::Key_Shift, Qt::ShiftModifier);
+    }
+}
+
+}  // namespace
 
 TEST_F(SoundPageTest, EventsAreLoadedByNameAndSavedInOrderWithWhatWasEntered)
 {
@@ -115,4 +150,58 @@ TEST_F(SoundPageTest, APreviewPlaysUntilThePageIsLeft)
         ui.GoTo("期货/止损止盈");
         EXPECT_NE(kill(player, 0), 0);
     });
+}
+
+TEST_F(SoundPageTest, ATimeIsTypedAsItReadsAndStoredAsItIsShown)
+{
+    const struct {
+        int part;  // -1: all of it, by Ctrl+A after a click on the second
+        const char* keys;
+        const char* shown;
+    } cases[] = {
+        {-1, "14:30:15", "14:30:15"}, {0, "14", "14:20:40"},  {0, "143015", "14:30:15"}, {0, "9:5", "9:05:40"},
+        {0, "930", "9:30:40"},        {0, "1", "1:20:40"},    {0, "25", "5:20:40"},      {0, "0 7", "0:07:40"},
+        {1, "7", "8:07:40"},          {1, "59:1", "8:59:01"}, {1, "6", "8:06:40"},       {2, "145", "8:20:05"},
+        {2, "x", "8:20:40"},
+    };
+    Start(
+        R"({"公共参数交易声音设置": {"用声音提示": true, "声音事件": [{"事件": "指定时间1", "触发时间": "8:20:40"}]}})");
+    OpenAndSave(1003, 3, [&](Ui ui) {
+        ui.ClickCell(IDC_EVENTS, 10);
+        auto& picker = ui.Get<QTimeEdit>(IDC_TIME);
+        const std::string parts[] = {"8", "20", "40"};
+        for (const auto& each : cases) {
+            picker.setTime({8, 20, 40});
+            const int clicked = each.part < 0 ? 2 : each.part;
+            EXPECT_EQ(ClickPart(picker, clicked), parts[clicked]);
+            if (each.part < 0)
+                ui.Press(Qt::Key_A, Qt::ControlModifier);
+            TypeKeys(each.keys);
+            EXPECT_EQ(picker.text().toStdString(), each.shown) << each.part << ' ' << each.keys;
+            EXPECT_EQ(picker.time().toString("H:mm:ss").toStdString(), each.shown) << each.part << ' ' << each.keys;
+        }
+
+        // The arrows step a part and move between parts, and Backspace clears one.
+        ClickPart(picker, 0);
+        ui.Press(Qt::Key_Up);
+        ui.Press(Qt::Key_Right);
+        ui.Press(Qt::Key_Down);
+        ui.Press(Qt::Key_Left);
+        ui.Press(Qt::Key_Up);
+        ui.Press(Qt::Key_End);
+        ui.Press(Qt::Key_Backspace);
+        EXPECT_EQ(picker.text().toStdString(), "10:19:00");
+
+        // Typed over all of one time, and into the hour of another that had none, which is left for 确定.
+        ClickPart(picker, 2);
+        ui.Press(Qt::Key_A, Qt::ControlModifier);
+        TypeKeys("14:30:15");
+        ui.ClickCell(IDC_EVENTS, 12);
+        EXPECT_EQ(picker.text().toStdString(), "0:00:00");
+        ClickPart(picker, 0);
+        TypeKeys("14");
+    });
+    const Json::Value events = Saved()["公共参数交易声音设置"]["声音事件"];
+    EXPECT_EQ(events[10]["触发时间"], "14:30:15");
+    EXPECT_EQ(events[12]["触发时间"], "14:00:00");
 }
