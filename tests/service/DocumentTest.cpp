@@ -169,12 +169,11 @@ TEST_F(DocumentTest, AFailedSaveIsReportedAndGoesOutWithTheNext)
     EXPECT_TRUE(Config().SetKeyValue(L"c", 3));
 }
 
-// One test, as the fallback folder is the same for all.
 TEST_F(DocumentTest, WithoutAUserFolderOnlyChangesGoToTheFallbackAndNeverOverTheDefaults)
 {
-    const fs::path fallback = ToUtf8(GetHostRootFolder()) + "/Cfg";
-    const fs::path fallbackCopy = fallback / "TradeCfg/TradeOptions.json";
-    fs::remove_all(fallback);
+    const FallbackFolder held;
+    const fs::path fallback = held.Path();
+    const fs::path fallbackCopy = held.Copy();
     const fs::path userFolder = m_sandbox.UserFolder() / "TradeCfg";
     WriteBytes(userFolder, "a file where the folder belongs");
     m_defaults = J(R"({"a": 0})");
@@ -187,9 +186,12 @@ TEST_F(DocumentTest, WithoutAUserFolderOnlyChangesGoToTheFallbackAndNeverOverThe
     EXPECT_EQ(log[0]["text"].asString().rfind(userFolder.string() + ": ", 0), 0U) << log[0]["text"].asString();
     EXPECT_EQ(log[1]["text"], fallbackCopy.string());
 
+    // What went to the fallback is still to be saved to the user's folder, so a stop tries again.
+    Stop();
+    EXPECT_EQ(TakeLogTitles(), (Texts{"用户目录不可用", "用户目录不可用，交易参数已保存到备用位置"}));
+
     // Start never reads the fallback: a process that changes nothing leaves it as it is, and one that
     // changes something lays its change over what it holds.
-    Stop();
     ReplaceBytes(fallbackCopy, R"({"a": 1, "theirs": 2})");
     Start();
     AllAnswers(Config(), L"期货", J(R"({"54": "SHFE", "63": "rb2705"})"));
