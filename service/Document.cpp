@@ -1,4 +1,6 @@
 // Loading, upgrading and saving the parameter document.
+#include <new>
+
 #include "ZelvoUtility/FileCache.h"
 #include "ZelvoUtility/Folders.h"
 #include "ZelvoUtility/JsonFile.h"
@@ -50,7 +52,12 @@ std::wstring AbsoluteDefaultsPath()
 
 Json::Value ReadDefaults(const std::wstring& path, Notes& notes)
 {
-    Json::Value defaults = ReadJsonFile(kDefaultsPath);
+    Json::Value defaults;
+    try {
+        defaults = ReadJsonFile(kDefaultsPath);
+    } catch (const std::bad_alloc&) {
+        // Parsed, a text within the bound of a read could still take more memory than there is.
+    }
     if (!defaults.isObject()) {
         notes.emplace_back(Platform::IsFile(path) ? L"交易参数默认文件无法读取" : L"未找到交易参数默认文件", path);
         defaults = Json::nullValue;
@@ -210,7 +217,7 @@ void ZVTConfigInterface::Start()
 void ZVTConfigInterface::Stop()
 {
     const std::lock_guard save(m_saveLock);
-    if (m_startUnsaved || !m_changes.IsEmpty())
+    if (m_startUnsaved || m_copyDamaged || !m_changes.IsEmpty())
         SaveTradeOptions();
 }
 

@@ -313,6 +313,13 @@ TEST_F(DocumentTest, OnlyWhatTheFileLacksIsWritten)
     Stop();
     EXPECT_EQ(Saved(), J(R"({"LatestVersion": "2", "s": {"a": 3, "b": 1}})"));
 
+    // As is a damaged copy, set aside.
+    const std::string damaged = R"({"LatestVersion": "2", "s": {"a": 3}, "t": tru)";
+    Start(damaged);
+    Stop();
+    EXPECT_EQ(ReadBytes(m_sandbox.UserCopy().string() + ".bad"), damaged);
+    EXPECT_EQ(Saved(), J(R"({"LatestVersion": "2", "s": {"a": 3}})"));
+
     // Without any defaults as well, where a copy that holds null would be taken for a damaged one.
     fs::remove(m_sandbox.UserCopy());
     fs::remove(m_sandbox.DefaultsFile());
