@@ -171,27 +171,33 @@ TEST_F(HostileFolderTest, WhatCannotBeReadOrIsNoPlainFileIsNeverReplacedNorWritt
          },
          std::nullopt,
          false,
-         {{copy, "a link to node"}, {"node", "a device"}},
+         {{copy, "a link to node"}, {"node", "a device"}, {"node.lock", "nothing"}},
          {{unreadable, "a character device"}, {failed, "node: not a regular file but a character device"}}},
-        {"a link to a file of another user",
+        // Made by one user and followed by a process with the rights of another.
+        {"a link to a file of another user than its own",
          true,
          false,
          [&](Folder& folder) {
-             folder.File("theirs", mine, 0644, kUnprivileged);
-             folder.Link(copy, "theirs");
+             folder.File("theirs", mine, 0644, kSomeoneElse);
+             folder.Link(copy, "theirs", kUnprivileged);
          },
          3,
          false,
-         {{copy, "a link to theirs"}, {"theirs", "a file 0644 of another user: " + mine}},
+         {{copy, "a link to theirs of another user"},
+          {"theirs", "a file 0644 of another user: " + mine},
+          {"theirs.lock", "nothing"}},
          {{failed, "which belongs to another user than the link"}}},
         // Its file may lie on a disk that is not there now.
         {"a link that leads nowhere",
          false,
          false,
-         [&](Folder& folder) { folder.Link(copy, "gone/" + copy); },
+         [&](Folder& folder) {
+             folder.SharedFolder("unmounted");
+             folder.Link(copy, "unmounted/" + copy);
+         },
          std::nullopt,
          false,
-         {{copy, "a link to gone/" + copy}, {"gone", "nothing"}},
+         {{copy, "a link to unmounted/" + copy}, {"unmounted/" + copy, "nothing"}},
          {{unreadable, "a link to a file that is not there"}, {failed, Reason(ENOENT)}}},
         {"a pipe for the copy",
          false,
@@ -293,6 +299,7 @@ TEST_F(HostileFolderTest, WhatCannotBeReadOrIsNoPlainFileIsNeverReplacedNorWritt
 
         std::optional<int> read;
         bool saved = false;
+        Json::Value log(Json::arrayValue);
         if (row.inAnotherProcess) {
             for (const auto& entry : fs::directory_iterator(m_sandbox.UserFolder()))
                 std::ignore = lchown(entry.path().c_str(), owner, owner);
@@ -302,6 +309,11 @@ TEST_F(HostileFolderTest, WhatCannotBeReadOrIsNoPlainFileIsNeverReplacedNorWritt
             ASSERT_TRUE(status == 0 || status == 1) << status;
             if (status == 0)
                 read = std::stoi(printed);
+            // A process that only reads has nothing to save, and never tries to write what it could not read.
+            for (const Json::Value& line : TakeLog()) {
+                EXPECT_NE(line["title"], failed) << line["text"].asString();
+                log.append(line);
+            }
             saved = RunInAnotherProcess({"set", "s", "b", "5"}, owner) == 0;
         } else {
             Start();
@@ -318,7 +330,9 @@ TEST_F(HostileFolderTest, WhatCannotBeReadOrIsNoPlainFileIsNeverReplacedNorWritt
 
         // Each process logs what it meets, at its start and at each save.
         std::set<std::string> titles;
-        for (const Json::Value& line : TakeLog()) {
+        for (const Json::Value& line : TakeLog())
+            log.append(line);
+        for (const Json::Value& line : log) {
             const std::string title = line["title"].asString();
             const auto expected = std::ranges::find(row.log, title, &std::pair<std::string, std::string>::first);
             ASSERT_NE(expected, row.log.end()) << title;
