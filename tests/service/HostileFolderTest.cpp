@@ -121,10 +121,16 @@ std::string Describe(const fs::path& path, uid_t owner)
     return "a file " + std::string(mode) + whose + ": " + ReadBytes(path);
 }
 
+enum class Run {
+    kHere,
+    kAnotherProcess,  // a process of the stand-in host, killed by a timer where a regression would hang
+    kWithoutRights,   // the same as a user without root's rights, where the tests run as root
+};
+
 struct Row {
     const char* name;
     bool needsRoot;
-    bool inAnotherProcess;  // with a timer, where a regression could hang
+    Run run;
     std::function<void(Folder&)> make;
     std::optional<int> read;  // what s.a reads; nothing for the defaults, which lack it
     bool saved;               // what the setter of s.b answers
@@ -148,7 +154,7 @@ TEST_F(HostileFolderTest, WhatCannotBeReadOrIsNoPlainFileIsNeverReplacedNorWritt
     const Row rows[] = {
         {"a copy that its owner may not read",
          false,
-         true,
+         Run::kWithoutRights,
          [&](Folder& folder) { folder.File(copy, mine, 0200); },
          std::nullopt,
          false,
@@ -156,7 +162,7 @@ TEST_F(HostileFolderTest, WhatCannotBeReadOrIsNoPlainFileIsNeverReplacedNorWritt
          {{unreadable, Reason(EACCES)}, {failed, copy + ": " + Reason(EACCES)}}},
         {"a copy of another user",
          true,
-         true,
+         Run::kWithoutRights,
          [&](Folder& folder) { folder.File(copy, mine, 0600, 0); },
          std::nullopt,
          false,
@@ -164,7 +170,7 @@ TEST_F(HostileFolderTest, WhatCannotBeReadOrIsNoPlainFileIsNeverReplacedNorWritt
          {{unreadable, Reason(EACCES)}, {failed, Reason(EACCES)}}},
         {"a link to a device",
          true,
-         false,
+         Run::kHere,
          [&](Folder& folder) {
              folder.Device("node");
              folder.Link(copy, "node");
@@ -176,7 +182,7 @@ TEST_F(HostileFolderTest, WhatCannotBeReadOrIsNoPlainFileIsNeverReplacedNorWritt
         // Made by one user and followed by a process with the rights of another.
         {"a link to a file of another user than its own",
          true,
-         false,
+         Run::kHere,
          [&](Folder& folder) {
              folder.File("theirs", mine, 0644, kSomeoneElse);
              folder.Link(copy, "theirs", kUnprivileged);
@@ -190,7 +196,7 @@ TEST_F(HostileFolderTest, WhatCannotBeReadOrIsNoPlainFileIsNeverReplacedNorWritt
         // Its file may lie on a disk that is not there now.
         {"a link that leads nowhere",
          false,
-         false,
+         Run::kHere,
          [&](Folder& folder) {
              folder.SharedFolder("unmounted");
              folder.Link(copy, "unmounted/" + copy);
@@ -201,7 +207,7 @@ TEST_F(HostileFolderTest, WhatCannotBeReadOrIsNoPlainFileIsNeverReplacedNorWritt
          {{unreadable, "a link to a file that is not there"}, {failed, Reason(ENOENT)}}},
         {"a pipe for the copy",
          false,
-         true,
+         Run::kAnotherProcess,
          [&](Folder& folder) { folder.Pipe(copy); },
          std::nullopt,
          false,
@@ -209,7 +215,7 @@ TEST_F(HostileFolderTest, WhatCannotBeReadOrIsNoPlainFileIsNeverReplacedNorWritt
          {{unreadable, "a named pipe"}, {failed, "a named pipe"}}},
         {"a pipe for the temporary",
          false,
-         true,
+         Run::kAnotherProcess,
          [&](Folder& folder) {
              folder.File(copy, mine);
              folder.Pipe(copy + ".saving");
@@ -220,7 +226,7 @@ TEST_F(HostileFolderTest, WhatCannotBeReadOrIsNoPlainFileIsNeverReplacedNorWritt
          {}},
         {"a pipe for the lock that its owner may not write",
          false,
-         true,
+         Run::kWithoutRights,
          [&](Folder& folder) {
              folder.File(copy, mine);
              folder.Pipe(copy + ".lock", 0444);
@@ -231,7 +237,7 @@ TEST_F(HostileFolderTest, WhatCannotBeReadOrIsNoPlainFileIsNeverReplacedNorWritt
          {{failed, copy + ".lock: not a regular file but a named pipe"}}},
         {"a leftover temporary that is a hard link",
          false,
-         false,
+         Run::kHere,
          [&](Folder& folder) {
              folder.File(copy, mine);
              folder.File("other", "other bytes");
@@ -243,7 +249,7 @@ TEST_F(HostileFolderTest, WhatCannotBeReadOrIsNoPlainFileIsNeverReplacedNorWritt
          {}},
         {"another user's temporary in a shared folder that the copy links into",
          true,
-         true,
+         Run::kAnotherProcess,
          [&](Folder& folder) {
              folder.SharedFolder("shared");
              folder.File("shared/" + copy, mine);
@@ -259,7 +265,7 @@ TEST_F(HostileFolderTest, WhatCannotBeReadOrIsNoPlainFileIsNeverReplacedNorWritt
          {}},
         {"a private copy that is damaged",
          false,
-         false,
+         Run::kHere,
          [&](Folder& folder) { folder.File(copy, Versioned(R"("s": {"a": 3}, "t": tru)"), 0600); },
          3,
          true,
@@ -269,7 +275,7 @@ TEST_F(HostileFolderTest, WhatCannotBeReadOrIsNoPlainFileIsNeverReplacedNorWritt
         // Set aside whole, without being read or copied.
         {"a copy too large to read",
          false,
-         false,
+         Run::kHere,
          [&](Folder& folder) {
              folder.File(copy, "{}", 0600);
              fs::resize_file(folder / copy, Platform::kLargestRead + 1);
@@ -282,8 +288,6 @@ TEST_F(HostileFolderTest, WhatCannotBeReadOrIsNoPlainFileIsNeverReplacedNorWritt
     };
 
     const mode_t umaskBefore = umask(022);
-    // The owner of the user's folder, to whom a process of the stand-in host can belong too.
-    const uid_t owner = root ? kUnprivileged : geteuid();
     fs::permissions(m_sandbox / "", fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
     m_defaults = J("{}");
     const fs::path tradeCfg = m_sandbox.UserFolder() / "TradeCfg";
@@ -293,19 +297,26 @@ TEST_F(HostileFolderTest, WhatCannotBeReadOrIsNoPlainFileIsNeverReplacedNorWritt
             continue;
         }
         SCOPED_TRACE(row.name);
+        // The owner of the user's folder, to whom the process that reads and sets belongs too.
+        const uid_t owner = row.run == Run::kWithoutRights && root ? kUnprivileged : geteuid();
         fs::remove_all(tradeCfg);
-        Folder folder(tradeCfg, row.inAnotherProcess ? owner : geteuid());
+        Folder folder(tradeCfg, owner);
         row.make(folder);
 
         std::optional<int> read;
         bool saved = false;
         Json::Value log(Json::arrayValue);
-        if (row.inAnotherProcess) {
+        if (row.run != Run::kHere) {
             for (const auto& entry : fs::directory_iterator(m_sandbox.UserFolder()))
                 std::ignore = lchown(entry.path().c_str(), owner, owner);
             std::ignore = lchown(m_sandbox.UserFolder().c_str(), owner, owner);
             std::string printed;
             const int status = RunInAnotherProcess({"get", "s", "a"}, owner, &printed);
+            if (status == kCannotRun) {
+                std::cout << "Left out, as the program cannot be run as user " << owner << " here: " << row.name
+                          << '\n';
+                continue;
+            }
             ASSERT_TRUE(status == 0 || status == 1) << status;
             if (status == 0)
                 read = std::stoi(printed);

@@ -111,6 +111,7 @@ int HostTest::RunInAnotherProcess(const std::vector<std::string>& arguments, uid
     std::vector<std::string> words = {ZVT_HOST_PROGRAM, "--user-dir", m_sandbox.UserFolder().string()};
     words.insert(words.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
+    argv.reserve(words.size() + 1);
     for (std::string& word : words)
         argv.push_back(word.data());
     argv.push_back(nullptr);
@@ -121,6 +122,7 @@ int HostTest::RunInAnotherProcess(const std::vector<std::string>& arguments, uid
             settings.emplace_back(setting);
     }
     std::vector<char*> environment;
+    environment.reserve(settings.size() + 1);
     for (std::string& setting : settings)
         environment.push_back(setting.data());
     environment.push_back(nullptr);
@@ -138,7 +140,7 @@ int HostTest::RunInAnotherProcess(const std::vector<std::string>& arguments, uid
         alarm(kLongestRun);
         if (become)
             execve(argv[0], argv.data(), environment.data());
-        _exit(127);
+        _exit(kCannotRun);
     }
     close(output[1]);
     std::string text;

@@ -59,6 +59,9 @@ private:
     rlimit m_before{};
 };
 
+// What RunInAnotherProcess answers for a program that it could not start.
+inline constexpr int kCannotRun = 127;
+
 // How long, in seconds, a run that could hang may take before it is killed: twice a save's patience for the turn.
 inline constexpr unsigned kLongestRun = 20;
 
@@ -98,7 +101,7 @@ protected:
     int SetInAnotherProcess(const std::string& setting) const;
     // The same with `arguments` after the user folder, as the user `user`. It is killed once it has run for
     // kLongestRun, so that a call that hangs fails the test. Its exit status, or -1 when it did not end by
-    // itself; what it printed goes to `printed`.
+    // itself, or kCannotRun when that user may not run it; what it printed goes to `printed`.
     int RunInAnotherProcess(const std::vector<std::string>& arguments, uid_t user,
                             std::string* printed = nullptr) const;
 
