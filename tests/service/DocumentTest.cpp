@@ -164,9 +164,35 @@ TEST_F(DocumentTest, AFailedSaveIsReportedAndGoesOutWithTheNext)
     EXPECT_TRUE(Config().SetKeyValue(L"b", 2));
     EXPECT_EQ(Saved(), J(R"({"padding": "", "theirs": 3, "a": 1, "b": 2})"));
 
+    // A copy that has become a folder fails the save, and leaves this process's document as it was.
+    fs::remove(m_sandbox.UserCopy());
+    fs::create_directory(m_sandbox.UserCopy());
+    EXPECT_FALSE(Config().SetKeyValue(L"c", 3));
+    EXPECT_EQ(Config().GetAllOptions(), J(R"({"padding": "", "theirs": 3, "a": 1, "b": 2, "c": 3})"));
+    EXPECT_EQ(TakeLogTitles(), Texts{"交易参数保存失败"});
+    fs::remove(m_sandbox.UserCopy());
+
     m_without = {UserMgrSvcI::kName};
     Start();
     EXPECT_TRUE(Config().SetKeyValue(L"c", 3));
+}
+
+TEST_F(DocumentTest, ACopyThatCouldNotBeReadIsSavedOverAsUsualOnceItCanBe)
+{
+    m_defaults = J(R"({"s": {"a": 1}})");
+    fs::create_directories(m_sandbox.UserCopy());
+    Start();
+    EXPECT_EQ(Config().GetAllOptions(), m_defaults);
+    EXPECT_FALSE(Config().SetKeyValue(L"k", 1));
+    EXPECT_TRUE(fs::is_directory(m_sandbox.UserCopy()));
+
+    fs::remove(m_sandbox.UserCopy());
+    WriteBytes(m_sandbox.UserCopy(), R"({"s": {"a": 5}})");
+    EXPECT_TRUE(Config().SetKeyValue(L"m", 2));
+    const Json::Value expected = J(R"({"s": {"a": 5}, "k": 1, "m": 2})");
+    EXPECT_EQ(Saved(), expected);
+    EXPECT_EQ(Config().GetAllOptions(), expected);
+    EXPECT_EQ(TakeLogTitles(), (Texts{"交易参数文件无法读取", "交易参数保存失败"}));
 }
 
 TEST_F(DocumentTest, WithoutAUserFolderOnlyChangesGoToTheFallbackAndNeverOverTheDefaults)
