@@ -1,8 +1,10 @@
 // Folders where the user's copy cannot be read, or where names are no plain files: what a process reads there,
 // what its setter answers, what stays on disk and what the log says why.
 #include <algorithm>
+#include <clocale>
 #include <cstring>
 #include <functional>
+#include <locale.h>
 #include <set>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -32,9 +34,11 @@ std::string Styled(std::string_view json)
     return JsonToStyledBytes(J(json));
 }
 
-std::string Reason(int error)
+// The system's words for an error, which follow the locale in the tests and not in the stand-in host's program.
+std::string Reason(int error, bool inThisProcess)
 {
-    return std::strerror(error);
+    static const locale_t classic = newlocale(LC_ALL_MASK, "C", nullptr);
+    return inThisProcess ? std::strerror(error) : strerror_l(error, classic);
 }
 
 // Makes the user's TradeCfg folder, and what is in it, as its owner's.
@@ -127,6 +131,13 @@ enum class Run {
     kWithoutRights,   // the same as a user without root's rights, where the tests run as root
 };
 
+// A title that is logged, and what its text names: `names`, followed by the words for `error` when it is one.
+struct Logged {
+    std::string title;
+    std::string names;
+    int error = 0;
+};
+
 struct Row {
     const char* name;
     bool needsRoot;
@@ -135,7 +146,7 @@ struct Row {
     std::optional<int> read;  // what s.a reads; nothing for the defaults, which lack it
     bool saved;               // what the setter of s.b answers
     std::vector<std::pair<std::string, std::string>> onDisk;
-    std::vector<std::pair<std::string, std::string>> log;  // the titles logged, and what each text names
+    std::vector<Logged> log;
 };
 
 }  // namespace
@@ -159,7 +170,7 @@ TEST_F(HostileFolderTest, WhatCannotBeReadOrIsNoPlainFileIsNeverReplacedNorWritt
          std::nullopt,
          false,
          {{copy, "a file 0200: " + mine}, {copy + ".bad", "nothing"}},
-         {{unreadable, Reason(EACCES)}, {failed, copy + ": " + Reason(EACCES)}}},
+         {{unreadable, "", EACCES}, {failed, copy + ": ", EACCES}}},
         {"a copy of another user",
          true,
          Run::kWithoutRights,
@@ -167,7 +178,7 @@ TEST_F(HostileFolderTest, WhatCannotBeReadOrIsNoPlainFileIsNeverReplacedNorWritt
          std::nullopt,
          false,
          {{copy, "a file 0600 of another user: " + mine}},
-         {{unreadable, Reason(EACCES)}, {failed, Reason(EACCES)}}},
+         {{unreadable, "", EACCES}, {failed, "", EACCES}}},
         {"a link to a device",
          true,
          Run::kHere,
@@ -204,7 +215,7 @@ TEST_F(HostileFolderTest, WhatCannotBeReadOrIsNoPlainFileIsNeverReplacedNorWritt
          std::nullopt,
          false,
          {{copy, "a link to unmounted/" + copy}, {"unmounted/" + copy, "nothing"}},
-         {{unreadable, "a link to a file that is not there"}, {failed, Reason(ENOENT)}}},
+         {{unreadable, "a link to a file that is not there"}, {failed, ": ", ENOENT}}},
         {"a pipe for the copy",
          false,
          Run::kAnotherProcess,
@@ -345,9 +356,11 @@ TEST_F(HostileFolderTest, WhatCannotBeReadOrIsNoPlainFileIsNeverReplacedNorWritt
             log.append(line);
         for (const Json::Value& line : log) {
             const std::string title = line["title"].asString();
-            const auto expected = std::ranges::find(row.log, title, &std::pair<std::string, std::string>::first);
+            const auto expected = std::ranges::find(row.log, title, &Logged::title);
             ASSERT_NE(expected, row.log.end()) << title;
-            EXPECT_NE(line["text"].asString().find(expected->second), std::string::npos) << line["text"].asString();
+            const std::string names =
+                expected->names + (expected->error ? Reason(expected->error, row.run == Run::kHere) : "");
+            EXPECT_NE(line["text"].asString().find(names), std::string::npos) << line["text"].asString();
             titles.insert(title);
         }
         EXPECT_EQ(titles.size(), row.log.size());
