@@ -330,6 +330,8 @@ bool FileTurn::Replace(std::string_view bytes, Readers readers)
 
 bool FileTurn::KeepCopy(std::wstring_view keptPath, std::string_view bytes)
 {
+    if (!IsHeld())
+        return false;
     const std::string path = ToNativePath(keptPath);
     const FileDescriptor file = CreateFresh(path, m_before, std::nullopt);
     if (file.Get() < 0) {

@@ -114,7 +114,8 @@ public:
     // are on the disk.
     bool Replace(std::string_view bytes, Readers readers = Readers::kAsBefore);
     // Writes `bytes` into the new file `keptPath`, with the file's owner and permissions from the start, on
-    // the disk before it returns. False when `keptPath` is taken or cannot be made; then nothing is left there.
+    // the disk before it returns. False when the turn is not held, or `keptPath` is taken or cannot be made;
+    // then nothing is left there.
     bool KeepCopy(std::wstring_view keptPath, std::string_view bytes);
     // Renames the file to `keptPath`, which has to be free and on its file system. False when it cannot.
     bool MoveAside(std::wstring_view keptPath);
