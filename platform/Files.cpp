@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -38,14 +39,50 @@ bool AreSame(const std::optional<Status>& first, const std::optional<Status>& se
     return first && second && first->st_dev == second->st_dev && first->st_ino == second->st_ino;
 }
 
-std::string FollowLink(const std::string& nativePath)
+std::string ReasonOf(int error)
+{
+    return std::strerror(error);
+}
+
+// Why a thing of this kind cannot be a file of settings; empty for a regular file.
+std::string WhyNotRegular(const Status& status)
+{
+    if (S_ISREG(status.st_mode))
+        return {};
+    if (S_ISDIR(status.st_mode))
+        return ReasonOf(EISDIR);
+    const char* kind = S_ISFIFO(status.st_mode)   ? "a named pipe"
+                       : S_ISCHR(status.st_mode)  ? "a character device"
+                       : S_ISBLK(status.st_mode)  ? "a block device"
+                       : S_ISSOCK(status.st_mode) ? "a socket"
+                       : S_ISLNK(status.st_mode)  ? "a symbolic link"
+                                                  : "of an unknown kind";
+    return std::string("not a regular file but ") + kind;
+}
+
+// Follows `path` to the file that a write replaces, as long as each link leads to something of the link's own
+// owner. Why it may not be written, with `path` naming what stands in the way; empty when it may: a regular
+// file, or nothing at the name that was given.
+std::string FollowForWriting(std::string& path)
 {
     constexpr int kMostLinks = 40;
-    fs::path path = nativePath;
-    std::error_code error;
-    for (int links = 0; links < kMostLinks && fs::is_symlink(path, error); ++links)
-        path = path.parent_path() / fs::read_symlink(path, error);
-    return path.string();
+    Status here{};
+    if (lstat(path.c_str(), &here) != 0)
+        return errno == ENOENT ? std::string() : ReasonOf(errno);
+    for (int links = 0; S_ISLNK(here.st_mode); ++links) {
+        std::error_code error;
+        const fs::path next = fs::path(path).parent_path() / fs::read_symlink(path, error);
+        if (error || links == kMostLinks)
+            return error ? error.message() : ReasonOf(ELOOP);
+        Status there{};
+        if (lstat(next.c_str(), &there) != 0)
+            return "a link to " + next.string() + ": " + ReasonOf(errno);
+        if (there.st_uid != here.st_uid)
+            return "a link to " + next.string() + ", which belongs to another user than the link";
+        path = next.string();
+        here = there;
+    }
+    return WhyNotRegular(here);
 }
 
 bool WriteAll(const FileDescriptor& file, std::string_view bytes)
@@ -59,16 +96,21 @@ bool WriteAll(const FileDescriptor& file, std::string_view bytes)
     return true;
 }
 
-// As far as the file system and our rights allow: failing at this is no reason to lose the content.
-void TakeOverAccess(const FileDescriptor& file, const Status& old, mode_t extraMode)
+// A file that this process makes where nothing has the name: no link is followed and no pipe waited for. It has
+// the owner and permissions of `like`, else `mode`, from the start; the usual ones of a new file without either.
+FileDescriptor CreateFresh(const std::string& path, const std::optional<Status>& like, std::optional<mode_t> mode)
 {
-    std::ignore = fchown(file.Get(), old.st_uid, old.st_gid);
-    fchmod(file.Get(), (old.st_mode & ALLPERMS) | extraMode);
-}
-
-std::string ReasonOf(int error)
-{
-    return std::strerror(error);
+    constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+    const mode_t permissions = mode ? *mode : like ? like->st_mode & ALLPERMS : DEFFILEMODE;
+    FileDescriptor file(open(path.c_str(), kFlags, permissions & ACCESSPERMS));
+    if (file.Get() < 0)
+        return file;
+    // As far as the file system and our rights allow: failing at this is no reason to lose the content.
+    if (like)
+        std::ignore = fchown(file.Get(), like->st_uid, like->st_gid);
+    if (like || mode)
+        fchmod(file.Get(), permissions);
+    return file;
 }
 
 // The rename is on the disk only once the folder that holds the name is.
@@ -79,29 +121,63 @@ bool SyncFolderOf(const std::string& path)
     return handle.Get() >= 0 && fsync(handle.Get()) == 0;
 }
 
-// A temporary file that a killed writer left, or one of another owner, gives way; a folder does not.
-FileDescriptor OpenTemporary(const std::string& path)
+// The lock file may belong to another user, who let us read it: a lock needs no more. What is no regular file
+// is refused before it is opened, as opening a device may act on it; `why` says why none was opened.
+FileDescriptor OpenLock(const std::string& path, std::string& why)
 {
-    constexpr int kFlags = O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC;
-    FileDescriptor file(open(path.c_str(), kFlags, DEFFILEMODE));
-    if (file.Get() >= 0 || errno == ENOENT || errno == EISDIR)
-        return file;
-    const int error = errno;
-    if (unlink(path.c_str()) != 0) {
-        errno = error;
-        return file;
+    Status status{};
+    if (lstat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
+        why = WhyNotRegular(status);
+        return FileDescriptor(-1);
     }
-    return FileDescriptor(open(path.c_str(), kFlags | O_EXCL, DEFFILEMODE));
-}
-
-// The lock file may belong to another user, who let us read it: a lock needs no more.
-FileDescriptor OpenLock(const std::string& path)
-{
-    constexpr int kFlags = O_CREAT | O_NOFOLLOW | O_CLOEXEC;
+    constexpr int kFlags = O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
     FileDescriptor lock(open(path.c_str(), O_RDWR | kFlags, DEFFILEMODE));
     if (lock.Get() < 0 && errno == EACCES)
-        return FileDescriptor(open(path.c_str(), O_RDONLY | kFlags, DEFFILEMODE));
-    return lock;
+        lock = FileDescriptor(open(path.c_str(), O_RDONLY | kFlags, DEFFILEMODE));
+    if (lock.Get() < 0) {
+        why = ReasonOf(errno);
+        return lock;
+    }
+    // It may have been put there since.
+    const auto opened = StatusOf(lock);
+    why = opened ? WhyNotRegular(*opened) : ReasonOf(errno);
+    return why.empty() ? std::move(lock) : FileDescriptor(-1);
+}
+
+FileRead Unreadable(std::string why)
+{
+    return {FileRead::Found::kUnreadable, {}, std::move(why)};
+}
+
+// What is at the name, where no regular file could be opened.
+FileRead WhyNotOpened(const std::string& path, int openError)
+{
+    Status status{};
+    if (path.empty())
+        return Unreadable(ReasonOf(EINVAL));
+    if (stat(path.c_str(), &status) != 0) {
+        const int error = errno;
+        if (error == ENOENT && lstat(path.c_str(), &status) == 0)
+            return Unreadable("a link to a file that is not there");
+        // Where a file stands in place of a folder on the way, nothing can have the name.
+        return error == ENOENT || error == ENOTDIR ? FileRead{} : Unreadable(ReasonOf(error));
+    }
+    const std::string why = WhyNotRegular(status);
+    return Unreadable(why.empty() ? ReasonOf(openError) : why);
+}
+
+// Opens only a regular file: a device is never opened, and a pipe, which could stand there by the time of the
+// open, does not make it wait.
+int OpenRegular(const std::string& path, int& error)
+{
+    const auto status = path.empty() ? std::nullopt : StatusOf(path);
+    if (!status || !S_ISREG(status->st_mode)) {
+        error = 0;
+        return -1;
+    }
+    const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    error = file < 0 ? errno : 0;
+    return file;
 }
 
 }  // namespace
@@ -172,17 +248,22 @@ bool ReplaceFile(std::wstring_view path, std::string_view bytes)
     return turn.Replace(bytes);
 }
 
-FileTurn::FileTurn(std::wstring_view path, std::chrono::milliseconds patience)
-    : m_target(FollowLink(ToNativePath(path)))
+FileTurn::FileTurn(std::wstring_view path, std::chrono::milliseconds patience) : m_target(ToNativePath(path))
 {
     if (m_target.empty()) {
         m_failure = std::wstring(path) + L": " + FromUtf8(ReasonOf(EINVAL));
         return;
     }
+    if (const std::string why = FollowForWriting(m_target); !why.empty()) {
+        Fail(m_target, why);
+        return;
+    }
+    m_before = StatusOf(m_target);
     const std::string lockPath = m_target + ".lock";
-    FileDescriptor lock = OpenLock(lockPath);
+    std::string why;
+    FileDescriptor lock = OpenLock(lockPath, why);
     if (lock.Get() < 0) {
-        Fail(lockPath, ReasonOf(errno));
+        Fail(lockPath, why);
         return;
     }
     // Polled, so that a writer that has stalled holds up the next one only for a while.
@@ -206,29 +287,75 @@ FileTurn::FileTurn(std::wstring_view path, std::chrono::milliseconds patience)
 
 FileTurn::~FileTurn() = default;
 
-bool FileTurn::Replace(std::string_view bytes)
+std::wstring FileTurn::Target() const
+{
+    return FromUtf8(m_target);
+}
+
+bool FileTurn::Replace(std::string_view bytes, Readers readers)
 {
     if (!IsHeld())
         return false;
+    // What stands at the name of the temporary was left by a writer that was killed, or put there by someone
+    // else: it goes, whatever it is, and this writer makes its own.
     const std::string temporary = m_target + ".saving";
-    const FileDescriptor file = OpenTemporary(temporary);
+    if (unlink(temporary.c_str()) != 0 && errno != ENOENT) {
+        Fail(temporary, ReasonOf(errno));
+        return false;
+    }
+    Status old{};
+    const bool existed = lstat(m_target.c_str(), &old) == 0;
+    if (existed && !S_ISREG(old.st_mode)) {
+        Fail(m_target, WhyNotRegular(old));
+        return false;
+    }
+    const auto like = existed ? std::optional(old) : m_before;
+    const auto mode = readers == Readers::kOwnerAlone ? std::optional<mode_t>(S_IRUSR | S_IWUSR) : std::nullopt;
+    const FileDescriptor file = CreateFresh(temporary, like, mode);
     if (file.Get() < 0) {
         Fail(temporary, ReasonOf(errno));
         return false;
     }
-    // It stays writable until it is in place, so that the next writer can use it if this one is killed.
-    const auto old = StatusOf(m_target);
-    if (old)
-        TakeOverAccess(file, *old, S_IWUSR);
     if (!WriteAll(file, bytes) || fsync(file.Get()) != 0 || rename(temporary.c_str(), m_target.c_str()) != 0) {
         Fail(temporary, ReasonOf(errno));
         unlink(temporary.c_str());
         return false;
     }
-    if (old && !(old->st_mode & S_IWUSR))
-        TakeOverAccess(file, *old, 0);
     if (!SyncFolderOf(m_target)) {
         Fail(m_target, ReasonOf(errno));
+        return false;
+    }
+    return true;
+}
+
+bool FileTurn::KeepCopy(std::wstring_view keptPath, std::string_view bytes)
+{
+    if (!IsHeld())
+        return false;
+    const std::string path = ToNativePath(keptPath);
+    const FileDescriptor file = CreateFresh(path, m_before, std::nullopt);
+    if (file.Get() < 0) {
+        Fail(path, ReasonOf(errno));
+        return false;
+    }
+    if (WriteAll(file, bytes) && fsync(file.Get()) == 0 && SyncFolderOf(path))
+        return true;
+    Fail(path, ReasonOf(errno));
+    unlink(path.c_str());
+    return false;
+}
+
+bool FileTurn::MoveAside(std::wstring_view keptPath)
+{
+    if (!IsHeld())
+        return false;
+    const std::string path = ToNativePath(keptPath);
+    int moved = renameat2(AT_FDCWD, m_target.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE);
+    // A file system that cannot promise to replace nothing: the turn keeps other writers of ours away.
+    if (moved != 0 && errno == EINVAL && !NameExists(keptPath))
+        moved = rename(m_target.c_str(), path.c_str());
+    if (moved != 0 || !SyncFolderOf(path)) {
+        Fail(path, ReasonOf(errno));
         return false;
     }
     return true;
@@ -239,28 +366,20 @@ void FileTurn::Fail(const std::string& path, const std::string& reason)
     m_failure = FromUtf8(path) + L": " + FromUtf8(reason);
 }
 
-bool KeepCopy(std::wstring_view keptPath, std::string_view bytes)
-{
-    const std::string path = ToNativePath(keptPath);
-    const FileDescriptor file(open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, DEFFILEMODE));
-    if (file.Get() < 0)
-        return false;
-    if (WriteAll(file, bytes) && fsync(file.Get()) == 0 && SyncFolderOf(path))
-        return true;
-    unlink(path.c_str());
-    return false;
-}
-
 FileDescriptor::~FileDescriptor()
 {
     if (m_descriptor >= 0)
         close(m_descriptor);
 }
 
-// Without O_NONBLOCK, opening a pipe would wait for its writer.
-InputFile::InputFile(std::wstring_view path)
-    : m_file(open(ToNativePath(path).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC))
-{}
+InputFile::InputFile(std::wstring_view path) : m_file(-1)
+{
+    const std::string native = ToNativePath(path);
+    int error = 0;
+    m_file = FileDescriptor(OpenRegular(native, error));
+    if (m_file.Get() < 0)
+        m_unopened = WhyNotOpened(native, error);
+}
 
 bool InputFile::IsOpen() const
 {
@@ -273,21 +392,39 @@ bool InputFile::IsAt(std::wstring_view path) const
     return AreSame(StatusOf(m_file), StatusOf(ToNativePath(path)));
 }
 
-std::optional<std::string> InputFile::ReadAll() const
+FileRead InputFile::Read() const
 {
-    if (!IsOpen())
-        return std::nullopt;
-    std::string bytes;
+    if (m_file.Get() < 0)
+        return m_unopened;
+    const auto status = StatusOf(m_file);
+    if (!status)
+        return Unreadable(ReasonOf(errno));
+    const auto tooLarge = [] {
+        return FileRead{FileRead::Found::kTooLarge, {}, "larger than " + std::to_string(kLargestRead) + " bytes"};
+    };
+    if (status->st_size < 0 || static_cast<std::uintmax_t>(status->st_size) > kLargestRead)
+        return tooLarge();
+    FileRead read{FileRead::Found::kContent, {}, {}};
+    read.bytes.reserve(static_cast<std::size_t>(status->st_size));
     char chunk[16384];
     for (;;) {
-        const auto offset = static_cast<off_t>(bytes.size());
+        const auto offset = static_cast<off_t>(read.bytes.size());
         const ssize_t count = TEMP_FAILURE_RETRY(pread(m_file.Get(), chunk, sizeof chunk, offset));
         if (count < 0)
-            return std::nullopt;
+            return Unreadable(ReasonOf(errno));
         if (count == 0)
-            return bytes;
-        bytes.append(chunk, count);
+            return read;
+        // It may have grown since.
+        if (read.bytes.size() + count > kLargestRead)
+            return tooLarge();
+        read.bytes.append(chunk, count);
     }
+}
+
+std::optional<std::string> InputFile::ReadAll() const
+{
+    FileRead read = Read();
+    return read.found == FileRead::Found::kContent ? std::optional(std::move(read.bytes)) : std::nullopt;
 }
 
 }  // namespace Zelvo::Platform

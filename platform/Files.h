@@ -3,9 +3,11 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <sys/stat.h>
 #include <utility>
 
 namespace Zelvo::Platform {
@@ -38,6 +40,11 @@ public:
     FileDescriptor(FileDescriptor&& other) noexcept : m_descriptor(std::exchange(other.m_descriptor, -1)) {}
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(FileDescriptor&& other) noexcept
+    {
+        const FileDescriptor old(std::exchange(m_descriptor, other.Release()));
+        return *this;
+    }
     ~FileDescriptor();
 
     int Get() const { return m_descriptor; }
@@ -46,6 +53,24 @@ public:
 
 private:
     int m_descriptor;
+};
+
+// The most that a read takes in. Far above any document of settings, and little enough to hold in memory.
+inline constexpr std::size_t kLargestRead = std::size_t{64} << 20U;
+
+// What a read of a whole file found.
+struct FileRead {
+    enum class Found {
+        kContent,     // `bytes` holds all of it
+        kNoSuchName,  // nothing has the name, not even a link
+        kUnreadable,  // something has the name, but gives no content: rights, a folder, a pipe, a device, a
+                      // link that leads nowhere, a read error
+        kTooLarge,    // a regular file larger than kLargestRead, which was not read
+    };
+
+    Found found = Found::kNoSuchName;
+    std::string bytes;
+    std::string why;  // for kUnreadable and kTooLarge, in UTF-8
 };
 
 // Gives the file the content `bytes`, creating it if need be, in a turn of its own that waits for other
@@ -57,11 +82,23 @@ bool ReplaceFile(std::wstring_view path, std::string_view bytes);
 // How long a writer waits for the writer before it, which may be another process that has stalled.
 inline constexpr std::chrono::milliseconds kTurnPatience{10'000};
 
+// Who may read what a replacement writes.
+enum class Readers {
+    kAsBefore,    // the file's own owner and permissions; those of a new file for one that is made
+    kOwnerAlone,  // its owner alone (0600), as in a folder that other users share
+};
+
 // The right to replace one file, which no other writer of it, in this process or another, has at the same
 // time: what is read of the file while the turn is held is what a replacement in the turn replaces. Writers
 // take turns by a lock on "<file>.lock", which is never renamed, and write "<file>.saving" before renaming it
-// over the file; a symbolic link is followed, so these lie beside the file that it leads to. One thread owns
-// a turn.
+// over the file.
+//
+// Only a regular file is written, or one made where nothing has the name. A symbolic link is followed while it
+// leads to a file or link of its own owner, so a link of one user never has another user's file written; the
+// lock and the temporary lie beside the file that it leads to. A link that leads nowhere is not followed, as
+// its file may lie on a disk that is not there now. The temporary is always made anew, so nothing that stands
+// at its name is written through. Nothing here waits but for the turn: a pipe or a device at any of these
+// names fails at once. One thread owns a turn.
 class FileTurn {
 public:
     // Waits for the turn at most `patience`.
@@ -71,25 +108,32 @@ public:
     ~FileTurn();
 
     bool IsHeld() const { return m_lock.has_value(); }
+    // The file that the turn replaces, with the links followed.
+    std::wstring Target() const;
     // As ReplaceFile, in this turn; false when it is not held. Once it is true the new content and its name
     // are on the disk.
-    bool Replace(std::string_view bytes);
-    // Why the turn was not had, or why the last Replace failed: the path that failed and the reason.
+    bool Replace(std::string_view bytes, Readers readers = Readers::kAsBefore);
+    // Writes `bytes` into the new file `keptPath`, with the file's owner and permissions from the start, on
+    // the disk before it returns. False when the turn is not held, or `keptPath` is taken or cannot be made;
+    // then nothing is left there.
+    bool KeepCopy(std::wstring_view keptPath, std::string_view bytes);
+    // Renames the file to `keptPath`, which has to be free and on its file system. False when it cannot.
+    bool MoveAside(std::wstring_view keptPath);
+    // Why the turn was not had, or why the last operation failed: the path that failed and the reason.
     const std::wstring& Failure() const { return m_failure; }
 
 private:
     void Fail(const std::string& path, const std::string& reason);
 
     std::string m_target;
+    // What the file was when the turn began: what replaces it takes its owner and permissions, also where it
+    // has been moved aside.
+    std::optional<struct stat> m_before;
     std::optional<FileDescriptor> m_lock;
     std::wstring m_failure;
 };
 
-// Writes `bytes` into the new file `keptPath`, on the disk before it returns. False when `keptPath` is taken
-// or cannot be made; then nothing is left there.
-bool KeepCopy(std::wstring_view keptPath, std::string_view bytes);
-
-// A regular file, open for reading.
+// A regular file, open for reading. Opening never waits, for a pipe or anything else.
 class InputFile {
 public:
     explicit InputFile(std::wstring_view path);
@@ -97,11 +141,14 @@ public:
     bool IsOpen() const;
     // False once `path` names another file than the open one, or none.
     bool IsAt(std::wstring_view path) const;
-    // The present content from its start; nothing when it cannot be read.
+    // The present content from its start, or why there is none; of a file that did not open, why it did not.
+    FileRead Read() const;
+    // The content of Read; nothing when there is none.
     std::optional<std::string> ReadAll() const;
 
 private:
     FileDescriptor m_file;
+    FileRead m_unopened;  // why the file is not open
 };
 
 }  // namespace Zelvo::Platform

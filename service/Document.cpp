@@ -1,4 +1,6 @@
 // Loading, upgrading and saving the parameter document.
+#include <new>
+
 #include "ZelvoUtility/FileCache.h"
 #include "ZelvoUtility/Folders.h"
 #include "ZelvoUtility/JsonFile.h"
@@ -27,6 +29,11 @@ constexpr wchar_t kForcedByUpgrade[] = L"Replace";
 
 constexpr std::size_t kLongestFolder = 256;
 
+constexpr wchar_t kDamaged[] = L"交易参数文件已损坏";
+constexpr wchar_t kSaveFailed[] = L"交易参数保存失败";
+
+using Found = Platform::FileRead::Found;
+
 void TellLog(const std::wstring& title, const std::wstring& path)
 {
     if (const auto log = GetLogSvc())
@@ -45,7 +52,12 @@ std::wstring AbsoluteDefaultsPath()
 
 Json::Value ReadDefaults(const std::wstring& path, Notes& notes)
 {
-    Json::Value defaults = ReadJsonFile(kDefaultsPath);
+    Json::Value defaults;
+    try {
+        defaults = ReadJsonFile(kDefaultsPath);
+    } catch (const std::bad_alloc&) {
+        // Parsed, a text within the bound of a read could still take more memory than there is.
+    }
     if (!defaults.isObject()) {
         notes.emplace_back(Platform::IsFile(path) ? L"交易参数默认文件无法读取" : L"未找到交易参数默认文件", path);
         defaults = Json::nullValue;
@@ -131,6 +143,60 @@ std::wstring WhyUnusable(const std::wstring& folder)
     return folder + L": " + Platform::WhyNoFolder(folder);
 }
 
+CopyFound FoundOf(const Platform::FileRead& read)
+{
+    switch (read.found) {
+    case Found::kContent: return CopyFound::kBytes;
+    case Found::kNoSuchName: return CopyFound::kNothing;
+    case Found::kTooLarge: return CopyFound::kTooLarge;
+    case Found::kUnreadable: break;
+    }
+    return CopyFound::kUnreadable;
+}
+
+std::optional<ContentPrint> PrintOf(const Platform::FileRead& read)
+{
+    return read.found == Found::kContent ? std::optional(ContentPrint::Of(read.bytes)) : std::nullopt;
+}
+
+// Whether the bytes are one whole object; `document` holds what could be read of them. Never throws, also
+// where they would take more memory than there is.
+bool ParseDocument(const std::string& bytes, Json::Value& document)
+{
+    try {
+        return ParseJsonBytes(bytes, document) && document.isObject();
+    } catch (const std::bad_alloc&) {
+        document = Json::nullValue;
+        return false;
+    }
+}
+
+// What the read found is copied beside the path that the user knows, which may be a link to another file
+// system. What was too large to read is renamed, beside the file itself.
+bool SetDamagedCopyAside(Platform::FileTurn& turn, const std::wstring& path, const Platform::FileRead& read,
+                         Notes& notes)
+{
+    const bool tooLarge = read.found == Found::kTooLarge;
+    const std::wstring beside = tooLarge ? turn.Target() : path;
+    std::wstring kept = beside + L".bad";
+    for (int number = 1; Platform::NameExists(kept); ++number)
+        kept = beside + L".bad." + IntToString(number);
+    if (!(tooLarge ? turn.MoveAside(kept) : turn.KeepCopy(kept, read.bytes)))
+        return false;
+    notes.emplace_back(L"已保留损坏的交易参数文件", kept);
+    return true;
+}
+
+// Tells of each change that is dropped, as another process has saved a value of a kind that it may not
+// replace. `kept` turns false for one numbered `firstOwn` or later.
+auto Dropping(bool& kept, PendingChanges::Number firstOwn, Notes& notes)
+{
+    return [&kept, firstOwn, &notes](PendingChanges::Number number, const SettingChange& change) {
+        kept = kept && number < firstOwn;
+        notes.emplace_back(L"交易参数修改与其他进程保存的类型不符，未保存", PathText(change.path));
+    };
+}
+
 }  // namespace
 
 ZVTConfigInterface::ZVTConfigInterface(ServiceEnvironment& environment)
@@ -151,7 +217,7 @@ void ZVTConfigInterface::Start()
 void ZVTConfigInterface::Stop()
 {
     const std::lock_guard save(m_saveLock);
-    if (m_startUnsaved || !m_changes.IsEmpty())
+    if (m_startUnsaved || m_copyDamaged || !m_changes.IsEmpty())
         SaveTradeOptions();
 }
 
@@ -168,26 +234,28 @@ void ZVTConfigInterface::Publish(Json::Value document, SectionIndex index)
 
 void ZVTConfigInterface::TakeUserCopy(const std::wstring& path, Notes& notes)
 {
+    const Platform::FileRead read = path.empty() ? Platform::FileRead{} : CFileCache::Read(path);
     m_copyPath = path;
+    m_copyFound = FoundOf(read);
+    m_copyPrint = PrintOf(read);
     m_copyDamaged = false;
-    const auto bytes = path.empty() ? std::nullopt : CFileCache::ReadBytes(path);
-    m_copyPrint = bytes ? std::optional(ContentPrint::Of(*bytes)) : std::nullopt;
 
     Json::Value copy;
-    if (bytes && !(ParseJsonBytes(*bytes, copy) && copy.isObject())) {
+    if (read.found == Found::kUnreadable) {
+        notes.emplace_back(L"交易参数文件无法读取", FailureText(path, FromUtf8(read.why)));
+    } else if (read.found != Found::kNoSuchName && !ParseDocument(read.bytes, copy)) {
         m_copyDamaged = true;
         DropNulls(copy);
-        notes.emplace_back(L"交易参数文件已损坏", path);
+        notes.emplace_back(kDamaged, FailureText(path, FromUtf8(read.why)));
     }
-    if (!copy.isObject()) {
-        m_startUnsaved = true;
-        copy = m_environment.DefaultsDocument();
-    } else {
+    if (copy.isObject()) {
         m_startUnsaved = Upgrade(copy, m_environment.DefaultsDocument());
+    } else {
+        // What cannot be read is never replaced, so nothing of this is written unless it can be read by then.
+        m_startUnsaved = read.found != Found::kUnreadable;
+        copy = m_environment.DefaultsDocument();
     }
-    SectionIndex index;
-    index.IndexAll(copy);
-    Publish(std::move(copy), std::move(index));
+    PublishWithIndex(std::move(copy));
 }
 
 bool ZVTConfigInterface::SaveTradeOptions(PendingChanges::Number firstOwn)
@@ -197,66 +265,94 @@ bool ZVTConfigInterface::SaveTradeOptions(PendingChanges::Number firstOwn)
         return true;
     const std::wstring folder = UserSettingsFolder(*users);
     Notes notes;
-    const bool saved = !folder.empty() && EnsureDirectory(folder) ? SaveTo(folder + kFileName, true, firstOwn, notes)
+    const bool saved = !folder.empty() && EnsureDirectory(folder) ? SaveToUserCopy(folder + kFileName, firstOwn, notes)
                                                                   : SaveToFallback(folder, firstOwn, notes);
     Tell(notes);
     return saved;
 }
 
-bool ZVTConfigInterface::SaveTo(const std::wstring& path, bool userCopy, PendingChanges::Number firstOwn, Notes& notes)
+std::optional<Platform::FileRead> ZVTConfigInterface::ReadInTurn(const std::wstring& path,
+                                                                 std::optional<Platform::FileTurn>& turn, Notes& notes)
 {
     if (IsDefaultsFile(path)) {
-        notes.emplace_back(L"交易参数保存失败", path);
-        return false;
+        notes.emplace_back(kSaveFailed, path);
+        return std::nullopt;
     }
-    Platform::FileTurn turn(path, Platform::kTurnPatience);
-    if (!turn.IsHeld()) {
-        notes.emplace_back(L"交易参数保存失败", FailureText(path, turn.Failure()));
-        return false;
+    turn.emplace(path, Platform::kTurnPatience);
+    if (!turn->IsHeld()) {
+        notes.emplace_back(kSaveFailed, FailureText(path, turn->Failure()));
+        return std::nullopt;
     }
     // Under the turn, what is read is what the write replaces.
-    const auto bytes = CFileCache::ReadBytes(path);
-    const auto print = bytes ? std::optional(ContentPrint::Of(*bytes)) : std::nullopt;
+    Platform::FileRead read = CFileCache::Read(path);
+    if (read.found == Found::kUnreadable) {
+        notes.emplace_back(kSaveFailed, FailureText(path, path + L": " + FromUtf8(read.why)));
+        return std::nullopt;
+    }
+    return read;
+}
+
+bool ZVTConfigInterface::SaveToUserCopy(const std::wstring& path, PendingChanges::Number firstOwn, Notes& notes)
+{
+    std::optional<Platform::FileTurn> turn;
+    const auto read = ReadInTurn(path, turn, notes);
+    if (!read)
+        return false;
+    const CopyFound found = FoundOf(*read);
+    const std::optional<ContentPrint> print = PrintOf(*read);
+    bool damaged = m_copyDamaged;
+    bool unsaved = m_startUnsaved;
     bool kept = true;
-    if (path != m_copyPath || print != m_copyPrint) {
-        // Another process has saved, or the file is another one: start from what it holds now, as start
-        // would. A copy that is damaged now is set aside, and this process's own document written.
-        m_copyPath = path;
-        m_copyPrint = print;
-        Json::Value fresh;
-        m_copyDamaged = bytes && !(ParseJsonBytes(*bytes, fresh) && fresh.isObject());
-        if (m_copyDamaged) {
-            notes.emplace_back(L"交易参数文件已损坏", path);
+    // Another process has saved, or the file is another one: start from what it holds now, as start would.
+    // A copy that is damaged now is set aside, and this process's own document written. None of it takes the
+    // place of this process's document before it is on the disk.
+    std::optional<Json::Value> fresh;
+    if (path != m_copyPath || found != m_copyFound || print != m_copyPrint) {
+        Json::Value document;
+        damaged = found != CopyFound::kNothing && !ParseDocument(read->bytes, document);
+        if (damaged) {
+            notes.emplace_back(kDamaged, FailureText(path, FromUtf8(read->why)));
         } else {
-            const bool missing = !bytes;
-            if (missing)
-                fresh = m_environment.DefaultsDocument();
-            m_startUnsaved = missing || Upgrade(fresh, m_environment.DefaultsDocument());
-            m_changes.LayOver(fresh, [&](PendingChanges::Number number, const SettingChange& change) {
-                kept = kept && number < firstOwn;
-                notes.emplace_back(L"交易参数修改与其他进程保存的类型不符，未保存", PathText(change.path));
-            });
-            SectionIndex index;
-            index.IndexAll(fresh);
-            Publish(std::move(fresh), std::move(index));
+            if (found == CopyFound::kNothing)
+                document = m_environment.DefaultsDocument();
+            unsaved = found == CopyFound::kNothing || Upgrade(document, m_environment.DefaultsDocument());
+            m_changes.LayOver(document, Dropping(kept, firstOwn, notes));
+            fresh = std::move(document);
         }
     }
-    if (!m_copyDamaged && !(userCopy && m_startUnsaved) && m_changes.IsEmpty())
+    if (!damaged && !unsaved && m_changes.IsEmpty()) {
+        TakeFound(path, found, print);
+        if (fresh)
+            PublishWithIndex(std::move(*fresh));
         return kept;
+    }
 
-    const std::string written = JsonToStyledBytes(AsStored(userDocument));
-    if ((m_copyDamaged && !SetDamagedCopyAside(path, bytes.value_or(""), notes)) || !turn.Replace(written)) {
-        notes.emplace_back(L"交易参数保存失败", FailureText(path, turn.Failure()));
+    if (damaged) {
+        if (!SetDamagedCopyAside(*turn, path, *read, notes)) {
+            notes.emplace_back(kSaveFailed, FailureText(path, turn->Failure()));
+            return false;
+        }
+        // Set aside once: what stays at the name is replaced by this process's own document from now on.
+        const bool moved = read->found == Found::kTooLarge;
+        TakeFound(path, moved ? CopyFound::kNothing : found, moved ? std::nullopt : print);
+        m_startUnsaved = true;
+    }
+    const std::string written = JsonToStyledBytes(AsStored(fresh ? *fresh : userDocument));
+    if (!turn->Replace(written)) {
+        notes.emplace_back(kSaveFailed, FailureText(path, turn->Failure()));
         return false;
     }
-    m_copyPrint = ContentPrint::Of(written);
-    m_copyDamaged = false;
+    TakeFound(path, CopyFound::kBytes, ContentPrint::Of(written));
     m_startUnsaved = false;
     m_changes.Clear();
+    if (fresh)
+        PublishWithIndex(std::move(*fresh));
     return kept;
 }
 
-// Start never reads the fallback, so only a process that changed something writes there.
+// Start never reads the fallback, so only a process that changed something writes there. It is a refuge and
+// no source: what this process changed is laid over what the fallback holds, the process goes on from its own
+// document, and the changes stay pending for the user's copy, which the next save writes once it can.
 bool ZVTConfigInterface::SaveToFallback(const std::wstring& userFolder, PendingChanges::Number firstOwn, Notes& notes)
 {
     if (m_changes.IsEmpty())
@@ -265,10 +361,30 @@ bool ZVTConfigInterface::SaveToFallback(const std::wstring& userFolder, PendingC
     const std::wstring path = folder + kFileName;
     EnsureDirectory(folder);
     notes.emplace_back(L"用户目录不可用", WhyUnusable(userFolder));
-    const bool saved = SaveTo(path, false, firstOwn, notes);
-    if (saved)
-        notes.emplace_back(L"用户目录不可用，交易参数已保存到备用位置", path);
-    return saved;
+    std::optional<Platform::FileTurn> turn;
+    const auto read = ReadInTurn(path, turn, notes);
+    if (!read)
+        return false;
+
+    Json::Value refuge;
+    const bool damaged = read->found != Found::kNoSuchName && !ParseDocument(read->bytes, refuge);
+    if (damaged)
+        notes.emplace_back(kDamaged, FailureText(path, FromUtf8(read->why)));
+    if (read->found == Found::kContent && !damaged)
+        Upgrade(refuge, m_environment.DefaultsDocument());
+    else
+        refuge = userDocument;
+    bool kept = true;
+    PendingChanges laid = m_changes;
+    laid.LayOver(refuge, Dropping(kept, firstOwn, notes));
+    // The folder is shared by every user of the installation.
+    if ((damaged && !SetDamagedCopyAside(*turn, path, *read, notes)) ||
+        !turn->Replace(JsonToStyledBytes(AsStored(refuge)), Platform::Readers::kOwnerAlone)) {
+        notes.emplace_back(kSaveFailed, FailureText(path, turn->Failure()));
+        return false;
+    }
+    notes.emplace_back(L"用户目录不可用，交易参数已保存到备用位置", path);
+    return kept;
 }
 
 // Where letter case is ignored, the fallback folder is that of the defaults, which all users share.
@@ -278,14 +394,17 @@ bool ZVTConfigInterface::IsDefaultsFile(const std::wstring& path) const
            Platform::IsSameFile(GetParentPath(path), GetParentPath(m_defaultsPath));
 }
 
-// The bytes are copied beside the path that the user knows, which may be a link to another file system.
-bool ZVTConfigInterface::SetDamagedCopyAside(const std::wstring& path, const std::string& bytes, Notes& notes)
+void ZVTConfigInterface::TakeFound(const std::wstring& path, CopyFound found, std::optional<ContentPrint> print)
 {
-    std::wstring kept = path + L".bad";
-    for (int number = 1; Platform::NameExists(kept); ++number)
-        kept = path + L".bad." + IntToString(number);
-    if (!Platform::KeepCopy(kept, bytes))
-        return false;
-    notes.emplace_back(L"已保留损坏的交易参数文件", kept);
-    return true;
+    m_copyPath = path;
+    m_copyFound = found;
+    m_copyPrint = print;
+    m_copyDamaged = false;
+}
+
+void ZVTConfigInterface::PublishWithIndex(Json::Value document)
+{
+    SectionIndex index;
+    index.IndexAll(document);
+    Publish(std::move(document), std::move(index));
 }

@@ -7,6 +7,7 @@
 
 #include "ZelvoInterface/ZVTConfigI.h"
 #include "kernel/ServiceInterface.h"
+#include "platform/Files.h"
 #include "service/Changes.h"
 #include "service/PageWrites.h"
 #include "service/SectionIndex.h"
@@ -29,6 +30,9 @@ struct ContentPrint {
     static ContentPrint Of(std::string_view bytes) { return {bytes.size(), std::hash<std::string_view>()(bytes)}; }
     bool operator==(const ContentPrint&) const = default;
 };
+
+// What a read of the user's copy found, as far as a save has to tell one from another.
+enum class CopyFound { kNothing, kBytes, kTooLarge, kUnreadable };
 
 // Titles and texts for the host's log.
 using Notes = std::vector<std::pair<std::wstring, std::wstring>>;
@@ -193,12 +197,19 @@ private:
     // Writes what the file lacks. False when that could not be written, or when a change numbered
     // `firstOwn` or later has been dropped, as it would replace what another process saved.
     bool SaveTradeOptions(PendingChanges::Number firstOwn = PendingChanges::Number(-1));
-    bool SaveTo(const std::wstring& path, bool userCopy, PendingChanges::Number firstOwn, Notes& notes);
+    bool SaveToUserCopy(const std::wstring& path, PendingChanges::Number firstOwn, Notes& notes);
+    // Writes the pending changes over what the fallback holds, and leaves them pending for the user's copy.
     bool SaveToFallback(const std::wstring& userFolder, PendingChanges::Number firstOwn, Notes& notes);
     bool IsDefaultsFile(const std::wstring& path) const;
-    bool SetDamagedCopyAside(const std::wstring& path, const std::string& bytes, Notes& notes);
+    // Takes the turn of the file at `path` and reads it. Nothing, with the failure noted, when the file is the
+    // defaults, the turn cannot be had, or the file cannot be read.
+    std::optional<Zelvo::Platform::FileRead> ReadInTurn(const std::wstring& path,
+                                                        std::optional<Zelvo::Platform::FileTurn>& turn, Notes& notes);
     // Puts a document in place of the user's, with the index made for it.
     void Publish(Json::Value document, SectionIndex index);
+    void PublishWithIndex(Json::Value document);
+    // Keeps what the user's copy was found to hold, as what the next save compares with.
+    void TakeFound(const std::wstring& path, CopyFound found, std::optional<ContentPrint> print);
     // Makes the changes that are checked already in the user's document and keeps them for the next save.
     PendingChanges::Number Record(std::vector<SettingChange> changes);
 
@@ -240,12 +251,15 @@ private:
 
     std::mutex m_saveLock;        // guards what follows, and is taken before m_documentLock
     std::wstring m_defaultsPath;  // absolute
-    // The file that this process last read or wrote, and what it held then; nothing when there was none.
-    // A save reads the file again under the file's turn, and starts afresh from it when it has changed.
+    // The file that this process last read or wrote, and what it found there: a print of the bytes that it
+    // read or wrote, or nothing for no file, one too large to read or one that could not be read. A save
+    // reads the file again under the file's turn, and starts afresh from it when it has changed.
     std::wstring m_copyPath;
+    CopyFound m_copyFound = CopyFound::kNothing;
     std::optional<ContentPrint> m_copyPrint;
     bool m_copyDamaged = false;  // what the file held could not be read whole, and has not been set aside
-    // What start made of the user's copy that the copy lacks: an upgrade, or a first copy.
+    // What this process holds that the user's copy lacks though nothing changed: what start made of it (an
+    // upgrade, a first copy), or its own document where a damaged copy has been set aside.
     bool m_startUnsaved = false;
     PendingChanges m_changes;
 };

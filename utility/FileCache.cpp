@@ -62,10 +62,16 @@ bool CFileCache::ReadFile(const std::wstring& path, Json::Value& value)
 
 std::optional<std::string> CFileCache::ReadBytes(const std::wstring& path)
 {
+    Platform::FileRead read = Read(path);
+    return read.found == Platform::FileRead::Found::kContent ? std::optional(std::move(read.bytes)) : std::nullopt;
+}
+
+Platform::FileRead CFileCache::Read(const std::wstring& path)
+{
     CFileCache& cache = GetInstance();
     const RecursiveLockGuard guard(cache.m_readLock);
-    const CFileCacheInfo* entry = cache.GetReader(KeyOf(path), path);
-    return entry ? entry->reader->ReadAll() : std::nullopt;
+    std::unique_ptr<Platform::InputFile> unopened;
+    return cache.GetReader(KeyOf(path), path, unopened).Read();
 }
 
 bool CFileCache::WriteFile(const Json::Value& value, const std::wstring& path)
@@ -92,20 +98,23 @@ std::unique_ptr<CFileCacheInfo> CFileCache::NewInfo() const
     return std::make_unique<CFileCacheInfo>();
 }
 
-CFileCacheInfo* CFileCache::GetReader(const fs::path& key, const std::wstring& path)
+const Platform::InputFile& CFileCache::GetReader(const fs::path& key, const std::wstring& path,
+                                                 std::unique_ptr<Platform::InputFile>& unopened)
 {
     if (CFileCacheInfo* entry = Find(key); entry && entry->reader) {
         if (entry->reader->IsAt(path))
-            return entry;
+            return *entry->reader;
         entry->reader.reset();  // the file was replaced, by a write or by an editor
     }
 
     auto reader = std::make_unique<Platform::InputFile>(path);
-    if (!reader->IsOpen())
-        return nullptr;
+    if (!reader->IsOpen()) {
+        unopened = std::move(reader);
+        return *unopened;
+    }
     CFileCacheInfo& entry = FindOrAdd(key);
     entry.reader = std::move(reader);
-    return &entry;
+    return *entry.reader;
 }
 
 CFileCacheInfo* CFileCache::Find(const fs::path& key)

@@ -13,6 +13,7 @@
 
 namespace Zelvo::Platform {
 class InputFile;
+struct FileRead;
 }  // namespace Zelvo::Platform
 
 namespace Zelvo::Utility {
@@ -42,6 +43,9 @@ public:
     static bool ReadFile(const std::wstring& path, Json::Value& value);
     // The file's bytes as they are now; nothing when it is missing, no regular file, or cannot be read.
     static std::optional<std::string> ReadBytes(const std::wstring& path);
+    // The same, or why there are none (platform/Files.h): nothing has the name, what has it cannot be read, or
+    // it is a file too large to be read.
+    static Platform::FileRead Read(const std::wstring& path);
 
     // Replaces the file as a whole. On false it is as it was.
     static bool WriteFile(const Json::Value& value, const std::wstring& path);
@@ -53,8 +57,9 @@ protected:
     virtual std::unique_ptr<CFileCacheInfo> NewInfo() const;
 
 private:
-    // The entry with a reader on the file that the path names now; null when that cannot be opened.
-    CFileCacheInfo* GetReader(const boost::filesystem::path& key, const std::wstring& path);
+    // A reader on the file that the path names now, kept for the next read when it is open.
+    const Platform::InputFile& GetReader(const boost::filesystem::path& key, const std::wstring& path,
+                                         std::unique_ptr<Platform::InputFile>& unopened);
     CFileCacheInfo* Find(const boost::filesystem::path& key);
     CFileCacheInfo& FindOrAdd(const boost::filesystem::path& key);
 

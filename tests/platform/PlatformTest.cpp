@@ -115,3 +115,96 @@ TEST(FilesTest, WhatIsNoRegularFileDoesNotOpen)
     for (const std::wstring& path : {std::wstring(L"pipe"), std::wstring(L"."), std::wstring(L"file\0tail", 9)})
         EXPECT_FALSE(InputFile(path).ReadAll());
 }
+
+TEST(FilesTest, AReadTellsContentFromNoNameFromWhatCannotBeRead)
+{
+    const Sandbox sandbox;
+    using Found = FileRead::Found;
+    WriteBytes("file", "x");
+    fs::create_directory("folder");
+    mkfifo("pipe", 0600);
+    fs::create_symlink("gone", "dangling");
+    WriteBytes("large", "{}");
+    fs::resize_file("large", kLargestRead + 1);
+    WriteBytes("largest", "");
+    fs::resize_file("largest", kLargestRead);
+    const struct {
+        std::wstring path;
+        Found found;
+        std::string why;
+    } cases[] = {
+        {L"file", Found::kContent, ""},
+        {L"missing", Found::kNoSuchName, ""},
+        {L"file/below", Found::kNoSuchName, ""},
+        {L"folder", Found::kUnreadable, std::strerror(EISDIR)},
+        {L"pipe", Found::kUnreadable, "not a regular file but a named pipe"},
+        {L"dangling", Found::kUnreadable, "a link to a file that is not there"},
+        {std::wstring(L"file\0tail", 9), Found::kUnreadable, std::strerror(EINVAL)},
+        {L"large", Found::kTooLarge, "larger than " + std::to_string(kLargestRead) + " bytes"},
+        {L"largest", Found::kContent, ""},
+    };
+    alarm(kLongestRun);
+    for (const auto& each : cases) {
+        const FileRead read = InputFile(each.path).Read();
+        EXPECT_EQ(read.found, each.found) << ToUtf8(each.path);
+        EXPECT_EQ(read.why, each.why) << ToUtf8(each.path);
+        EXPECT_EQ(read.bytes.size(), each.path == L"largest" ? kLargestRead : each.path == L"file" ? 1 : 0);
+    }
+    alarm(0);
+}
+
+TEST(FilesTest, ATurnWritesOnlyRegularFilesAndWhatItMakesIsAsPrivateAsTheFile)
+{
+    const Sandbox sandbox;
+    const mode_t umaskBefore = umask(0);
+    WriteBytes("private", "old");
+    fs::permissions("private", fs::perms::owner_read | fs::perms::owner_write);
+    const auto mode = [](const char* path) {
+        struct stat status {};
+        return lstat(path, &status) == 0 ? status.st_mode & 07777U : 0U;
+    };
+    {
+        FileTurn turn(L"private", std::chrono::milliseconds(0));
+        ASSERT_TRUE(turn.KeepCopy(L"private.bad", "old"));
+        EXPECT_FALSE(turn.KeepCopy(L"private.bad", "again"));
+        ASSERT_TRUE(turn.Replace("new"));
+        EXPECT_EQ(mode("private"), 0600U);
+        EXPECT_EQ(mode("private.bad"), 0600U);
+        EXPECT_EQ(ReadBytes("private.bad"), "old");
+        // What replaces a file that was moved aside takes its permissions all the same.
+        ASSERT_TRUE(turn.MoveAside(L"private.moved"));
+        EXPECT_FALSE(turn.MoveAside(L"private.bad"));
+        ASSERT_TRUE(turn.Replace("newer"));
+        EXPECT_EQ(mode("private"), 0600U);
+        EXPECT_EQ(ReadBytes("private.moved"), "new");
+        EXPECT_EQ(ReadBytes("private.bad"), "old");
+    }
+    {
+        FileTurn turn(L"shared", std::chrono::milliseconds(0));
+        ASSERT_TRUE(turn.Replace("mine", Readers::kOwnerAlone));
+        EXPECT_EQ(mode("shared"), 0600U);
+    }
+
+    // Neither the file behind a link nor the lock may be anything but a regular file, and none waits.
+    mkfifo("pipe", 0600);
+    fs::create_symlink("pipe", "to-pipe");
+    fs::create_symlink("folder", "to-folder");
+    fs::create_directory("folder");
+    WriteBytes("locked", "old");
+    mkfifo("locked.lock", 0400);
+    const std::pair<std::wstring, std::wstring> refused[] = {
+        {L"to-pipe", L"pipe: not a regular file but a named pipe"},
+        {L"to-folder", L"folder: " + FromUtf8(std::strerror(EISDIR))},
+        {L"locked", L"locked.lock: not a regular file but a named pipe"},
+    };
+    // Were a pipe waited for, the test would end here instead of hanging.
+    alarm(kLongestRun);
+    for (const auto& [path, failure] : refused) {
+        const FileTurn turn(path, kTurnPatience);
+        EXPECT_FALSE(turn.IsHeld());
+        EXPECT_EQ(turn.Failure(), failure);
+    }
+    alarm(0);
+    EXPECT_EQ(ReadBytes("locked"), "old");
+    umask(umaskBefore);
+}

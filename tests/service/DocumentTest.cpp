@@ -185,17 +185,42 @@ TEST_F(DocumentTest, AFailedSaveIsReportedAndGoesOutWithTheNext)
     EXPECT_TRUE(Config().SetKeyValue(L"b", 2));
     EXPECT_EQ(Saved(), J(R"({"padding": "", "theirs": 3, "a": 1, "b": 2})"));
 
+    // A copy that has become a folder fails the save, and leaves this process's document as it was.
+    fs::remove(m_sandbox.UserCopy());
+    fs::create_directory(m_sandbox.UserCopy());
+    EXPECT_FALSE(Config().SetKeyValue(L"c", 3));
+    EXPECT_EQ(Config().GetAllOptions(), J(R"({"padding": "", "theirs": 3, "a": 1, "b": 2, "c": 3})"));
+    EXPECT_EQ(TakeLogTitles(), Texts{"交易参数保存失败"});
+    fs::remove(m_sandbox.UserCopy());
+
     m_without = {UserMgrSvcI::kName};
     Start();
     EXPECT_TRUE(Config().SetKeyValue(L"c", 3));
 }
 
-// One test, as the fallback folder is the same for all.
+TEST_F(DocumentTest, ACopyThatCouldNotBeReadIsSavedOverAsUsualOnceItCanBe)
+{
+    m_defaults = J(R"({"s": {"a": 1}})");
+    fs::create_directories(m_sandbox.UserCopy());
+    Start();
+    EXPECT_EQ(Config().GetAllOptions(), m_defaults);
+    EXPECT_FALSE(Config().SetKeyValue(L"k", 1));
+    EXPECT_TRUE(fs::is_directory(m_sandbox.UserCopy()));
+
+    fs::remove(m_sandbox.UserCopy());
+    WriteBytes(m_sandbox.UserCopy(), R"({"s": {"a": 5}})");
+    EXPECT_TRUE(Config().SetKeyValue(L"m", 2));
+    const Json::Value expected = J(R"({"s": {"a": 5}, "k": 1, "m": 2})");
+    EXPECT_EQ(Saved(), expected);
+    EXPECT_EQ(Config().GetAllOptions(), expected);
+    EXPECT_EQ(TakeLogTitles(), (Texts{"交易参数文件无法读取", "交易参数保存失败"}));
+}
+
 TEST_F(DocumentTest, WithoutAUserFolderOnlyChangesGoToTheFallbackAndNeverOverTheDefaults)
 {
-    const fs::path fallback = ToUtf8(GetHostRootFolder()) + "/Cfg";
-    const fs::path fallbackCopy = fallback / "TradeCfg/TradeOptions.json";
-    fs::remove_all(fallback);
+    const FallbackFolder held;
+    const fs::path fallback = held.Path();
+    const fs::path fallbackCopy = held.Copy();
     const fs::path userFolder = m_sandbox.UserFolder() / "TradeCfg";
     WriteBytes(userFolder, "a file where the folder belongs");
     m_defaults = J(R"({"a": 0})");
@@ -208,9 +233,12 @@ TEST_F(DocumentTest, WithoutAUserFolderOnlyChangesGoToTheFallbackAndNeverOverThe
     EXPECT_EQ(log[0]["text"].asString().rfind(userFolder.string() + ": ", 0), 0U) << log[0]["text"].asString();
     EXPECT_EQ(log[1]["text"], fallbackCopy.string());
 
+    // What went to the fallback is still to be saved to the user's folder, so a stop tries again.
+    Stop();
+    EXPECT_EQ(TakeLogTitles(), (Texts{"用户目录不可用", "用户目录不可用，交易参数已保存到备用位置"}));
+
     // Start never reads the fallback: a process that changes nothing leaves it as it is, and one that
     // changes something lays its change over what it holds.
-    Stop();
     ReplaceBytes(fallbackCopy, R"({"a": 1, "theirs": 2})");
     Start();
     AllAnswers(Config(), L"期货", J(R"({"54": "SHFE", "63": "rb2705"})"));
@@ -331,6 +359,13 @@ TEST_F(DocumentTest, OnlyWhatTheFileLacksIsWritten)
     Start(R"({"LatestVersion": "1", "s": {"a": 3}})");
     Stop();
     EXPECT_EQ(Saved(), J(R"({"LatestVersion": "2", "s": {"a": 3, "b": 1}})"));
+
+    // As is a damaged copy, set aside.
+    const std::string damaged = R"({"LatestVersion": "2", "s": {"a": 3}, "t": tru)";
+    Start(damaged);
+    Stop();
+    EXPECT_EQ(ReadBytes(m_sandbox.UserCopy().string() + ".bad"), damaged);
+    EXPECT_EQ(Saved(), J(R"({"LatestVersion": "2", "s": {"a": 3}})"));
 
     // Without any defaults as well, where a copy that holds null would be taken for a damaged one.
     fs::remove(m_sandbox.UserCopy());

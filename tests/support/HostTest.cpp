@@ -2,9 +2,13 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <grp.h>
 #include <sstream>
+#include <sys/file.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include "ZelvoUtility/Folders.h"
 #include "ZelvoUtility/JsonText.h"
 
 void Json::PrintTo(const Value& value, std::ostream* out)
@@ -99,6 +103,72 @@ int HostTest::SetInAnotherProcess(const std::string& setting) const
                                 m_sandbox.UserFolder().string() + "' set " + setting + " >/dev/null";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+int HostTest::RunInAnotherProcess(const std::vector<std::string>& arguments, uid_t user, std::string* printed) const
+{
+    // All is made before the fork, as the child of a process with threads may only call what a signal handler may.
+    std::vector<std::string> words = {ZVT_HOST_PROGRAM, "--user-dir", m_sandbox.UserFolder().string()};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    argv.reserve(words.size() + 1);
+    for (std::string& word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+    std::vector<std::string> settings;
+    for (char** each = environ; *each; ++each) {
+        const std::string_view setting = *each;
+        if (!setting.starts_with("DISPLAY=") && !setting.starts_with("QT_QPA_PLATFORM="))
+            settings.emplace_back(setting);
+    }
+    std::vector<char*> environment;
+    environment.reserve(settings.size() + 1);
+    for (std::string& setting : settings)
+        environment.push_back(setting.data());
+    environment.push_back(nullptr);
+
+    int output[2];
+    if (pipe(output) != 0)
+        return -1;
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(output[1], STDOUT_FILENO);
+        close(output[0]);
+        close(output[1]);
+        const bool become = user == geteuid() || (setgroups(0, nullptr) == 0 && setgid(user) == 0 && setuid(user) == 0);
+        // The timer outlives exec.
+        alarm(kLongestRun);
+        if (become)
+            execve(argv[0], argv.data(), environment.data());
+        _exit(kCannotRun);
+    }
+    close(output[1]);
+    std::string text;
+    char chunk[4096];
+    for (ssize_t count; (count = read(output[0], chunk, sizeof chunk)) > 0;)
+        text.append(chunk, count);
+    close(output[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (printed)
+        *printed = text;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+FallbackFolder::FallbackFolder()
+    : m_path(ToUtf8(GetHostRootFolder()) + "/Cfg"),
+      m_lock(open(m_path.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+{
+    if (m_lock < 0 || flock(m_lock, LOCK_EX) != 0)
+        throw std::runtime_error("cannot lock " + m_path.parent_path().string());
+    std::filesystem::remove_all(m_path);
+}
+
+FallbackFolder::~FallbackFolder()
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(m_path, ignored);
+    close(m_lock);
 }
 
 Json::Value HostTest::Saved() const

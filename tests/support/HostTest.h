@@ -59,6 +59,29 @@ private:
     rlimit m_before{};
 };
 
+// What RunInAnotherProcess answers for a program that it could not start.
+inline constexpr int kCannotRun = 127;
+
+// How long, in seconds, a run that could hang may take before it is killed: twice a save's patience for the turn.
+inline constexpr unsigned kLongestRun = 20;
+
+// The folder where saves go when the user's folder cannot be used, which all tests of the program share: one
+// test at a time holds it, and empties it when it takes it and when it lets it go.
+class FallbackFolder {
+public:
+    FallbackFolder();
+    FallbackFolder(const FallbackFolder&) = delete;
+    FallbackFolder& operator=(const FallbackFolder&) = delete;
+    ~FallbackFolder();
+
+    std::filesystem::path Path() const { return m_path; }
+    std::filesystem::path Copy() const { return m_path / "TradeCfg/TradeOptions.json"; }
+
+private:
+    std::filesystem::path m_path;
+    int m_lock;
+};
+
 // The real plug-in in the stand-in host. A test sets the inputs that it cares about and calls Start.
 class HostTest : public testing::Test {
 protected:
@@ -76,6 +99,11 @@ protected:
     // Runs the stand-in host's program over the same user folder, as another process of the client, with
     // `setting` as the arguments of its command "set", in the shell's words. Its exit status.
     int SetInAnotherProcess(const std::string& setting) const;
+    // The same with `arguments` after the user folder, as the user `user`. It is killed once it has run for
+    // kLongestRun, so that a call that hangs fails the test. Its exit status, or -1 when it did not end by
+    // itself, or kCannotRun when that user may not run it; what it printed goes to `printed`.
+    int RunInAnotherProcess(const std::vector<std::string>& arguments, uid_t user,
+                            std::string* printed = nullptr) const;
 
     // The host's records since the last call, which a restart does not empty.
     Json::Value TakeLog() { return TakeRecords("log.jsonl"); }

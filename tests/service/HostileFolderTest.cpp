@@ -1,0 +1,411 @@
+// Folders where the user's copy cannot be read, or where names are no plain files: what a process reads there,
+// what its setter answers, what stays on disk and what the log says why.
+#include <algorithm>
+#include <clocale>
+#include <cstring>
+#include <functional>
+#include <locale.h>
+#include <set>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+#include "ZelvoUtility/JsonText.h"
+#include "platform/Files.h"
+#include "support/HostTest.h"
+
+namespace fs = std::filesystem;
+using HostileFolderTest = HostTest;
+
+namespace {
+
+// Where the tests run as root, the folder belongs to this user, who lacks root's rights.
+constexpr uid_t kUnprivileged = 65534;
+constexpr uid_t kSomeoneElse = 65533;
+
+// At the version of the shipped defaults, which a process of the stand-in host reads, so that it upgrades nothing.
+std::string Versioned(std::string_view settings)
+{
+    return R"({"LatestVersion": ")" + ShippedDefaults()["LatestVersion"].asString() + R"(", )" + std::string(settings);
+}
+
+std::string Styled(std::string_view json)
+{
+    return JsonToStyledBytes(J(json));
+}
+
+// The system's words for an error, which follow the locale in the tests and not in the stand-in host's program.
+std::string Reason(int error, bool inThisProcess)
+{
+    static const locale_t classic = newlocale(LC_ALL_MASK, "C", nullptr);
+    return inThisProcess ? std::strerror(error) : strerror_l(error, classic);
+}
+
+// Makes the user's TradeCfg folder, and what is in it, as its owner's.
+class Folder {
+public:
+    Folder(fs::path path, uid_t owner) : m_path(std::move(path)), m_owner(owner)
+    {
+        fs::create_directories(m_path);
+        Own(m_path);
+    }
+
+    fs::path operator/(const std::string& name) const { return m_path / name; }
+    uid_t Owner() const { return m_owner; }
+
+    void File(const std::string& name, std::string_view bytes, mode_t mode = 0644, uid_t owner = kOwner)
+    {
+        WriteBytes(m_path / name, bytes);
+        chmod((m_path / name).c_str(), mode);
+        Own(m_path / name, owner);
+    }
+    void Pipe(const std::string& name, mode_t mode = 0644)
+    {
+        mkfifo((m_path / name).c_str(), mode);
+        chmod((m_path / name).c_str(), mode);
+        Own(m_path / name);
+    }
+    // One with a number that no driver has, so that nothing is reached through it.
+    void Device(const std::string& name)
+    {
+        mknod((m_path / name).c_str(), S_IFCHR | 0600, makedev(0, 0));
+        Own(m_path / name);
+    }
+    void Link(const std::string& name, const fs::path& target, uid_t owner = kOwner)
+    {
+        fs::create_symlink(target, m_path / name);
+        Own(m_path / name, owner);
+    }
+    void HardLink(const std::string& name, const std::string& existing)
+    {
+        fs::create_hard_link(m_path / existing, m_path / name);
+    }
+    void SharedFolder(const std::string& name)
+    {
+        fs::create_directories(m_path / name);
+        chmod((m_path / name).c_str(), 0777);
+    }
+
+    static constexpr uid_t kOwner = static_cast<uid_t>(-1);
+
+private:
+    void Own(const fs::path& path, uid_t owner = kOwner) const
+    {
+        const uid_t uid = owner == kOwner ? m_owner : owner;
+        std::ignore = lchown(path.c_str(), uid, uid);
+    }
+
+    fs::path m_path;
+    uid_t m_owner;
+};
+
+// What stands at the path, as a row expects it: of a small file its mode and its bytes.
+std::string Describe(const fs::path& path, uid_t owner)
+{
+    struct stat status {};
+    if (lstat(path.c_str(), &status) != 0)
+        return "nothing";
+    const std::string whose = status.st_uid == owner ? "" : " of another user";
+    if (S_ISLNK(status.st_mode))
+        return "a link to " + fs::read_symlink(path).string() + whose;
+    if (S_ISFIFO(status.st_mode))
+        return "a pipe" + whose;
+    if (S_ISCHR(status.st_mode))
+        return "a device" + whose;
+    if (!S_ISREG(status.st_mode))
+        return "something else";
+    char mode[8];
+    std::snprintf(mode, sizeof mode, "%04o", status.st_mode & 07777U);
+    constexpr off_t kSmall = 1 << 20;
+    if (status.st_size > kSmall) {
+        const bool sparse = status.st_blocks * 512 < status.st_size / 2;
+        return (sparse ? "a sparse file " : "a file ") + std::string(mode) + whose + " of " +
+               std::to_string(status.st_size) + " bytes";
+    }
+    return "a file " + std::string(mode) + whose + ": " + ReadBytes(path);
+}
+
+enum class Run {
+    kHere,
+    kAnotherProcess,  // a process of the stand-in host, killed by a timer where a regression would hang
+    kWithoutRights,   // the same as a user without root's rights, where the tests run as root
+};
+
+// A title that is logged, and what its text names: `names`, followed by the words for `error` when it is one.
+struct Logged {
+    std::string title;
+    std::string names;
+    int error = 0;
+};
+
+struct Row {
+    const char* name;
+    bool needsRoot;
+    Run run;
+    std::function<void(Folder&)> make;
+    std::optional<int> read;  // what s.a reads; nothing for the defaults, which lack it
+    bool saved;               // what the setter of s.b answers
+    std::vector<std::pair<std::string, std::string>> onDisk;
+    std::vector<Logged> log;
+};
+
+}  // namespace
+
+TEST_F(HostileFolderTest, WhatCannotBeReadOrIsNoPlainFileIsNeverReplacedNorWrittenThrough)
+{
+    const bool root = geteuid() == 0;
+    const char* const unreadable = "交易参数文件无法读取";
+    const char* const failed = "交易参数保存失败";
+    const char* const damaged = "交易参数文件已损坏";
+    const char* const keptAside = "已保留损坏的交易参数文件";
+    const std::string copy = "TradeOptions.json";
+    const std::string mine = Versioned(R"("s": {"a": 3}})");
+    const std::string written = "a file 0644: " + Styled(Versioned(R"("s": {"a": 3, "b": 5}})"));
+    const std::string tooLarge = std::to_string(Platform::kLargestRead + 1);
+    const Row rows[] = {
+        {"a copy that its owner may not read",
+         false,
+         Run::kWithoutRights,
+         [&](Folder& folder) { folder.File(copy, mine, 0200); },
+         std::nullopt,
+         false,
+         {{copy, "a file 0200: " + mine}, {copy + ".bad", "nothing"}},
+         {{unreadable, "", EACCES}, {failed, copy + ": ", EACCES}}},
+        {"a copy of another user",
+         true,
+         Run::kWithoutRights,
+         [&](Folder& folder) { folder.File(copy, mine, 0600, 0); },
+         std::nullopt,
+         false,
+         {{copy, "a file 0600 of another user: " + mine}},
+         {{unreadable, "", EACCES}, {failed, "", EACCES}}},
+        {"a link to a device",
+         true,
+         Run::kHere,
+         [&](Folder& folder) {
+             folder.Device("node");
+             folder.Link(copy, "node");
+         },
+         std::nullopt,
+         false,
+         {{copy, "a link to node"}, {"node", "a device"}, {"node.lock", "nothing"}},
+         {{unreadable, "a character device"}, {failed, "node: not a regular file but a character device"}}},
+        // Made by one user and followed by a process with the rights of another.
+        {"a link to a file of another user than its own",
+         true,
+         Run::kHere,
+         [&](Folder& folder) {
+             folder.File("theirs", mine, 0644, kSomeoneElse);
+             folder.Link(copy, "theirs", kUnprivileged);
+         },
+         3,
+         false,
+         {{copy, "a link to theirs of another user"},
+          {"theirs", "a file 0644 of another user: " + mine},
+          {"theirs.lock", "nothing"}},
+         {{failed, "which belongs to another user than the link"}}},
+        // Its file may lie on a disk that is not there now.
+        {"a link that leads nowhere",
+         false,
+         Run::kHere,
+         [&](Folder& folder) {
+             folder.SharedFolder("unmounted");
+             folder.Link(copy, "unmounted/" + copy);
+         },
+         std::nullopt,
+         false,
+         {{copy, "a link to unmounted/" + copy}, {"unmounted/" + copy, "nothing"}},
+         {{unreadable, "a link to a file that is not there"}, {failed, ": ", ENOENT}}},
+        {"a pipe for the copy",
+         false,
+         Run::kAnotherProcess,
+         [&](Folder& folder) { folder.Pipe(copy); },
+         std::nullopt,
+         false,
+         {{copy, "a pipe"}},
+         {{unreadable, "a named pipe"}, {failed, "a named pipe"}}},
+        {"a pipe for the temporary",
+         false,
+         Run::kAnotherProcess,
+         [&](Folder& folder) {
+             folder.File(copy, mine);
+             folder.Pipe(copy + ".saving");
+         },
+         3,
+         true,
+         {{copy, written}, {copy + ".saving", "nothing"}},
+         {}},
+        {"a pipe for the lock that its owner may not write",
+         false,
+         Run::kWithoutRights,
+         [&](Folder& folder) {
+             folder.File(copy, mine);
+             folder.Pipe(copy + ".lock", 0444);
+         },
+         3,
+         false,
+         {{copy, "a file 0644: " + mine}, {copy + ".lock", "a pipe"}},
+         {{failed, copy + ".lock: not a regular file but a named pipe"}}},
+        {"a leftover temporary that is a hard link",
+         false,
+         Run::kHere,
+         [&](Folder& folder) {
+             folder.File(copy, mine);
+             folder.File("other", "other bytes");
+             folder.HardLink(copy + ".saving", "other");
+         },
+         3,
+         true,
+         {{copy, written}, {"other", "a file 0644: other bytes"}, {copy + ".saving", "nothing"}},
+         {}},
+        {"another user's temporary in a shared folder that the copy links into",
+         true,
+         Run::kAnotherProcess,
+         [&](Folder& folder) {
+             folder.SharedFolder("shared");
+             folder.File("shared/" + copy, mine);
+             folder.Link(copy, "shared/" + copy);
+             folder.File("shared/theirs", "their bytes", 0666, kSomeoneElse);
+             folder.HardLink("shared/" + copy + ".saving", "shared/theirs");
+         },
+         3,
+         true,
+         {{"shared/" + copy, written},
+          {"shared/theirs", "a file 0666 of another user: their bytes"},
+          {"shared/" + copy + ".saving", "nothing"}},
+         {}},
+        {"a private copy that is damaged",
+         false,
+         Run::kHere,
+         [&](Folder& folder) { folder.File(copy, Versioned(R"("s": {"a": 3}, "t": tru)"), 0600); },
+         3,
+         true,
+         {{copy, "a file 0600: " + Styled(Versioned(R"("s": {"a": 3, "b": 5}})"))},
+          {copy + ".bad", "a file 0600: " + Versioned(R"("s": {"a": 3}, "t": tru)")}},
+         {{damaged, copy}, {keptAside, copy + ".bad"}}},
+        // Set aside whole, without being read or copied.
+        {"a copy too large to read",
+         false,
+         Run::kHere,
+         [&](Folder& folder) {
+             folder.File(copy, "{}", 0600);
+             fs::resize_file(folder / copy, Platform::kLargestRead + 1);
+         },
+         std::nullopt,
+         true,
+         {{copy, "a file 0600: " + Styled(R"({"s": {"b": 5}})")},
+          {copy + ".bad", "a sparse file 0600 of " + tooLarge + " bytes"}},
+         {{damaged, "larger than " + std::to_string(Platform::kLargestRead) + " bytes"}, {keptAside, copy + ".bad"}}},
+    };
+
+    const mode_t umaskBefore = umask(022);
+    fs::permissions(m_sandbox / "", fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    m_defaults = J("{}");
+    const fs::path tradeCfg = m_sandbox.UserFolder() / "TradeCfg";
+    for (const Row& row : rows) {
+        if (row.needsRoot && !root) {
+            std::cout << "Left out without root: " << row.name << '\n';
+            continue;
+        }
+        SCOPED_TRACE(row.name);
+        // The owner of the user's folder, to whom the process that reads and sets belongs too.
+        const uid_t owner = row.run == Run::kWithoutRights && root ? kUnprivileged : geteuid();
+        fs::remove_all(tradeCfg);
+        Folder folder(tradeCfg, owner);
+        row.make(folder);
+
+        std::optional<int> read;
+        bool saved = false;
+        Json::Value log(Json::arrayValue);
+        if (row.run != Run::kHere) {
+            for (const auto& entry : fs::directory_iterator(m_sandbox.UserFolder()))
+                std::ignore = lchown(entry.path().c_str(), owner, owner);
+            std::ignore = lchown(m_sandbox.UserFolder().c_str(), owner, owner);
+            std::string printed;
+            const int status = RunInAnotherProcess({"get", "s", "a"}, owner, &printed);
+            if (status == kCannotRun) {
+                std::cout << "Left out, as the program cannot be run as user " << owner << " here: " << row.name
+                          << '\n';
+                continue;
+            }
+            ASSERT_TRUE(status == 0 || status == 1) << status;
+            if (status == 0)
+                read = std::stoi(printed);
+            // A process that only reads has nothing to save, and never tries to write what it could not read.
+            for (const Json::Value& line : TakeLog()) {
+                EXPECT_NE(line["title"], failed) << line["text"].asString();
+                log.append(line);
+            }
+            saved = RunInAnotherProcess({"set", "s", "b", "5"}, owner) == 0;
+        } else {
+            Start();
+            int value = 0;
+            if (Config().GetSectionInt(L"s", L"a", value, true))
+                read = value;
+            saved = Config().SetSectionValue(L"s", L"b", 5);
+            Stop();
+        }
+        EXPECT_EQ(read, row.read);
+        EXPECT_EQ(saved, row.saved);
+        for (const auto& [name, what] : row.onDisk)
+            EXPECT_EQ(Describe(folder / name, folder.Owner()), what) << name;
+
+        // Each process logs what it meets, at its start and at each save.
+        std::set<std::string> titles;
+        for (const Json::Value& line : TakeLog())
+            log.append(line);
+        for (const Json::Value& line : log) {
+            const std::string title = line["title"].asString();
+            const auto expected = std::ranges::find(row.log, title, &Logged::title);
+            ASSERT_NE(expected, row.log.end()) << title;
+            const std::string names =
+                expected->names + (expected->error ? Reason(expected->error, row.run == Run::kHere) : "");
+            EXPECT_NE(line["text"].asString().find(names), std::string::npos) << line["text"].asString();
+            titles.insert(title);
+        }
+        EXPECT_EQ(titles.size(), row.log.size());
+    }
+    umask(umaskBefore);
+}
+
+TEST_F(HostileFolderTest, AFolderThatBecomesUnusableUnderAProcessGetsWhatWentToTheFallbackWhenItIsBack)
+{
+    const FallbackFolder fallback;
+    // From another time, when this user's folder could not be used either.
+    WriteBytes(fallback.Copy(), R"({"s": {"a": 9}})");
+    const mode_t umaskBefore = umask(022);
+    const fs::path folder = m_sandbox.UserFolder() / "TradeCfg";
+    const fs::path away = m_sandbox / "away";
+    const auto unusable = [&] {
+        fs::rename(folder, away);
+        WriteBytes(folder, "a file where the folder belongs");
+    };
+    const auto back = [&] {
+        fs::remove(folder);
+        fs::rename(away, folder);
+    };
+    int value = 0;
+
+    Start(R"({"s": {"a": 3}})");
+    fs::permissions(m_sandbox.UserCopy(), fs::perms::owner_read | fs::perms::owner_write);
+    unusable();
+    EXPECT_TRUE(Config().SetSectionValue(L"s", L"b", 1));
+    EXPECT_TRUE(Config().GetSectionInt(L"s", L"a", value, true));
+    EXPECT_EQ(value, 3);
+    EXPECT_EQ(Describe(fallback.Copy(), geteuid()), "a file 0600: " + Styled(R"({"s": {"a": 9, "b": 1}})"));
+    EXPECT_EQ(TakeLogTitles(), (Texts{"用户目录不可用", "用户目录不可用，交易参数已保存到备用位置"}));
+    back();
+    Stop();
+    EXPECT_EQ(Saved(), J(R"({"s": {"a": 3, "b": 1}})"));
+
+    // Or by the next setter.
+    Start();
+    unusable();
+    EXPECT_TRUE(Config().SetSectionValue(L"s", L"c", 2));
+    back();
+    EXPECT_TRUE(Config().SetSectionValue(L"s", L"d", 4));
+    EXPECT_EQ(Saved(), J(R"({"s": {"a": 3, "b": 1, "c": 2, "d": 4}})"));
+    EXPECT_EQ(J(ReadBytes(fallback.Copy())), J(R"({"s": {"a": 9, "b": 1, "c": 2}})"));
+    Stop();
+    umask(umaskBefore);
+}
