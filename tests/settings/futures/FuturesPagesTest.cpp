@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QtMath>
@@ -151,7 +153,8 @@ TEST_F(FuturesPagesTest, AutomaticCancelIsCheckedOnlyWhileASceneIsOn)
         ui.Type(IDC_SECONDS, "20000");
     });
     EXPECT_EQ(m_boxes.TakeTexts(), Texts{"撤单时间应（>=1秒）。"});
-    EXPECT_EQ(Saved()["期货交易自动撤单设置"], J(R"({"自动撤单时间": 10000, "下单板下单": true, "快捷下单": true})"));
+    EXPECT_EQ(Saved()["期货交易自动撤单设置"], J(R"({"自动撤单时间": 10000, "下单板下单": true, "快捷下单": true,
+        "仅当用对手价,挂单价,最新价下单时进行自动撤单": true})"));
     Json::Value usage = TakeUsage();
     EXPECT_EQ(usage["jysz22"].asString() + ' ' + usage["jysz23"].asString(), "下单板下单,快捷下单 10000|1");
 
@@ -203,7 +206,7 @@ TEST_F(FuturesPagesTest, AutomaticChaseRefusesMissingNumbersAndClampsLargeOnes)
         "自动追单发出委托后仍未成交经过的时间": 100, "自动追单最多重复追价次数": 100, "重新下单与首次下单价格之差值": 10,
         "是否检查重新下单与首次下单价格之差值": false, "下单板下单": true, "快捷下单": false, "仅当用对手价,挂单价,最新价下单时进行自动追单": true})"));
     EXPECT_EQ(TakeUsage()["jysz21"], "105|-4|100|100|0|10|1");
-    EXPECT_EQ(TakeLogTitles().at(0), "自动追单参数设置 - 期货交易自动追单设置");
+    EXPECT_EQ(std::ranges::count(TakeLogTitles(), "自动追单参数设置 - 期货交易自动追单设置"), 1);
 }
 
 TEST_F(FuturesPagesTest, StopsCarryTheirHiddenSettingsAndDropAPriceThatIsNotOffered)
@@ -220,7 +223,7 @@ TEST_F(FuturesPagesTest, StopsCarryTheirHiddenSettingsAndDropAPriceThatIsNotOffe
               J(R"({"触发止损的价格类型": 53, "触发止损的笔数": 9999, "触发止损时委托价格调整价位": 2,
         "触发止盈的价格类型": 49, "触发止盈的笔数": 2, "触发止盈时发出委托的价格类型": 50, "触发止盈时委托价格调整价位": -7,
         "止损止盈的默认有效期": 51, "止损止盈先撤销该合约平仓挂单在止损止盈": false})"));
-    EXPECT_EQ(TakeLogTitles().at(0), "止损止盈设置 - 期货交易止损止盈设置");
+    EXPECT_EQ(std::ranges::count(TakeLogTitles(), "止损止盈设置 - 期货交易止损止盈设置"), 1);
 
     Config().SetKeyValue(L"条件单/止损止盈单支持挂单价", true);
     OpenAndSave(8, 3, [](Ui ui) { ui.Choose(IDC_LOSS_ORDER, "挂单价"); });
