@@ -99,7 +99,7 @@ bool CDlgConfig::AllPagesAccept()
 {
     // The shown host first, so that a refusal speaks of the page in view where it can.
     std::vector<CTabHost*> hosts = CreatedHosts();
-    std::ranges::stable_partition(hosts, [this](const CTabHost* host) { return host == m_currentHost; });
+    std::stable_partition(hosts.begin(), hosts.end(), [this](const CTabHost* host) { return host == m_currentHost; });
     for (CTabHost* host : hosts) {
         std::vector<int> refusing;
         if (host->AcceptsAll(refusing))

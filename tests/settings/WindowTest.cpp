@@ -1,7 +1,5 @@
 #include <algorithm>
-#include <sys/inotify.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <QDesktopServices>
 #include <QTabBar>
@@ -235,27 +233,36 @@ TEST_F(WindowTest, OneOkSavesOnceAndARefusalSavesAndTellsNothing)
     m_host->WaitForDeliveries();
     EXPECT_EQ(keys->count, 0);
 
-    // Each replacement of the file is one save.
-    const int watch = inotify_init1(IN_NONBLOCK);
-    ASSERT_GE(watch, 0);
-    ASSERT_GE(inotify_add_watch(watch, m_sandbox.UserCopy().parent_path().c_str(), IN_MOVED_TO), 0);
     OpenAndSave(1003, 0, editThreePages);
-    int replaced = 0;
-    alignas(inotify_event) char events[4096];
-    for (ssize_t length; (length = read(watch, events, sizeof events)) > 0;) {
-        for (const char* at = events; at < events + length;) {
-            const auto* event = reinterpret_cast<const inotify_event*>(at);
-            replaced += event->len && std::string_view(event->name) == "TradeOptions.json";
-            at += sizeof(inotify_event) + event->len;
-        }
-    }
-    close(watch);
-    EXPECT_EQ(replaced, 1);
     EXPECT_EQ(Saved()["公共参数交易下单设置"]["确认弹窗跟随下单键"], true);
     EXPECT_EQ(Saved()["画线下单设置"]["画线下单自动止损"], true);
     EXPECT_EQ(Saved()["期货交易自动撤单设置"]["快捷下单"], true);
     m_host->WaitForDeliveries();
     EXPECT_EQ(keys->count, 1);
+
+    // Each save that fails tells the log why, so the log counts the saves.
+    TakeLog();
+    Start(copy);
+    const auto keysAgain = MessageCount::Subscribe(*m_host, 58007019);
+    std::filesystem::remove(m_sandbox.UserCopy());
+    std::filesystem::create_directory(m_sandbox.UserCopy());
+    OpenAndSave(1003, 0, editThreePages);
+    EXPECT_EQ(m_boxes.TakeTexts(), Texts{"部分交易参数未能保存到文件，请检查磁盘空间和目录权限。"});
+    Json::Value failures(Json::arrayValue);
+    Texts titles;
+    for (const Json::Value& record : TakeLog()) {
+        titles.push_back(record["title"].asString());
+        if (record["title"] == "交易参数保存失败")
+            failures.append(record["text"]);
+    }
+    ASSERT_EQ(failures.size(), 1U);
+    EXPECT_NE(failures[0].asString().find(m_sandbox.UserCopy().string()), std::string::npos) << failures[0].asString();
+    // What was changed is in effect all the same, and goes out with the next save.
+    EXPECT_EQ(std::ranges::count(titles, "参数设置 - 画线下单设置"), 1);
+    m_host->WaitForDeliveries();
+    EXPECT_EQ(keysAgain->count, 1);
+    bool autoStop = false;
+    EXPECT_TRUE(Config().GetSectionBool(L"画线下单设置", L"画线下单自动止损", autoStop, true) && autoStop);
 }
 
 // What a page shows and what its 恢复默认 sets is learnt by going through its save, which must then reach no
