@@ -115,6 +115,31 @@ TEST_F(DefaultValuesTest, BothPagesEditOneSectionWithoutUndoingEachOther)
     EXPECT_EQ(std::ranges::count(TakeLogTitles(), "默认下单参数设置 - 期货交易常用参数设置"), 2);
 }
 
+// Where the user's copy lacks the section, the first page writes it whole and the second adds to that.
+TEST_F(DefaultValuesTest, BothPagesWriteASectionThatTheCopyLacksWithoutUndoingEachOther)
+{
+    m_scenario["privateOptions"] =
+        J(R"({"期货交易常用参数设置": {"IF": {"合约类别": "沪深300", "默认开仓手数": 2, "变动量": 1}}})");
+    Start("{}");
+    OpenAndSave(8, 8, [](Ui ui) {
+        Rows(ui, 3);
+        EditRow(ui, 0, [](Ui editor) {
+            editor.Type(IDC_OPEN, "4");
+            editor.Click(IDOK);
+        });
+        ui.GoTo("期货/自动止损止盈");
+        Rows(ui, 3);
+        EditRow(ui, 1, [](Ui editor) {
+            editor.Type(IDC_PROFIT, "0.4");
+            editor.Click(IDOK);
+        });
+    });
+    const Json::Value product = Saved()["期货交易常用参数设置"]["IF"];
+    EXPECT_EQ(product["合约类别"], "沪深300");
+    EXPECT_EQ(product["默认开仓手数"], 4);
+    EXPECT_EQ(product["卖"]["止盈价位"], 0.4);
+}
+
 TEST_F(DefaultValuesTest, TheEditorStepsByTheTickItFindsAndElseKeepsTheRowsDecimals)
 {
     Start(
