@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "ZelvoUtility/JsonHelpers.h"
+#include "controls/DryRun.h"
 #include "controls/MessageDialog.h"
 #include "controls/UiThread.h"
 
@@ -13,6 +14,8 @@ MessageBoxHook currentHook;
 
 int Ask(const MessageBoxRequest& request)
 {
+    if (DryRun::Refuses(L"message box", request.text))
+        return IDCANCEL;
     std::unique_lock lock(hookMutex);
     const MessageBoxHook hook = currentHook;
     lock.unlock();

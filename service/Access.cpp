@@ -7,6 +7,7 @@
 #include "ZelvoUtility/JsonHelpers.h"
 #include "ZelvoUtility/JsonText.h"
 #include "ZelvoUtility/Text.h"
+#include "controls/DryRun.h"
 #include "kernel/Getters.h"
 #include "service/Changes.h"
 #include "service/ZVTConfigInterface.h"
@@ -225,6 +226,8 @@ PendingChanges::Number ZVTConfigInterface::Record(std::vector<SettingChange> cha
 
 bool ZVTConfigInterface::Write(const Path& path, const Json::Value& value, bool checkKind)
 {
+    if (DryRun::Refuses(L"setter", path.empty() ? L"" : path.front()))
+        return false;
     const std::lock_guard save(m_saveLock);
     const Json::Value* stored = FindPath(userDocument, path);
     if (!CanHoldPath(userDocument, path) || (checkKind && stored && !MayReplace(*stored, value)) ||
@@ -235,20 +238,25 @@ bool ZVTConfigInterface::Write(const Path& path, const Json::Value& value, bool 
     return SaveTradeOptions(Record({{ToNames(path), value, checkKind}}));
 }
 
-bool ZVTConfigInterface::SetOptionValues(const std::vector<Change>& changes)
+PageWrites::Outcome ZVTConfigInterface::SetOptionValues(const std::vector<Change>& changes)
 {
+    if (DryRun::Refuses(L"setter",
+                        changes.empty() || changes.front().path.empty() ? L"" : changes.front().path.front()))
+        return Outcome::kRefused;
     const std::lock_guard save(m_saveLock);
     std::vector<SettingChange> made;
-    for (const auto& [path, value] : changes) {
+    for (const auto& [path, value, onlyOver] : changes) {
         if (path.empty() || (value && !CanBeReadBack(*value, path.size() + 1)))
-            return false;
-        // A page replaces a level of the wrong kind by members.
+            return Outcome::kRefused;
+        // A page replaces a level of the wrong kind by members; a repair stands only where its setting does.
         std::vector<std::string> names = ToNames(path);
-        if (const std::size_t depth = HeldLevels(userDocument, path); value && depth < path.size())
+        if (const std::size_t depth = HeldLevels(userDocument, path); value && !onlyOver && depth < path.size())
             made.push_back({{names.begin(), names.begin() + static_cast<std::ptrdiff_t>(depth)}, Json::objectValue});
-        made.push_back({std::move(names), value, false});
+        made.push_back({std::move(names), value, false, onlyOver});
     }
-    return made.empty() || SaveTradeOptions(Record(std::move(made)));
+    if (made.empty())
+        return Outcome::kSaved;
+    return SaveTradeOptions(Record(std::move(made))) ? Outcome::kSaved : Outcome::kUnsaved;
 }
 
 bool ZVTConfigInterface::HasOption(const Path& path)

@@ -29,25 +29,29 @@ bool LayChange(const SettingChange& change, Json::Value& document)
 {
     if (change.path.empty())
         return false;
-    // The level that holds the setting. A missing level is made, unless the change removes.
+    // The level that holds the setting. A missing level is made, unless the change removes or is passed over
+    // where the setting is missing.
+    const bool makesNoLevel = !change.value || change.onlyOver;
     Json::Value* level = &document;
     for (auto name = change.path.begin(); name + 1 != change.path.end(); ++name) {
         if (!level->isObject() && !level->isNull())
-            return !change.value;
-        if (!change.value && !FindMember(*level, *name))
+            return makesNoLevel;
+        if (makesNoLevel && !FindMember(*level, *name))
             return true;
         level = &(*level)[*name];
     }
     if (!level->isObject() && !level->isNull())
-        return !change.value;
+        return makesNoLevel;
     const std::string& name = change.path.back();
     if (!change.value) {
         if (level->isObject())
             level->removeMember(name);
         return true;
     }
-    if (const Json::Value* current = FindMember(*level, name);
-        change.checksKind && current && !MayReplace(*current, *change.value))
+    const Json::Value* current = FindMember(*level, name);
+    if (change.onlyOver && (!current || *current != *change.onlyOver))
+        return true;
+    if (change.checksKind && current && !MayReplace(*current, *change.value))
         return false;
     (*level)[name] = *change.value;
     return true;

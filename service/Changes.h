@@ -19,11 +19,14 @@ struct SettingChange {
     std::vector<std::string> path;     // member names from the top of the document, in UTF-8
     std::optional<Json::Value> value;  // nothing for a member that was removed
     bool checksKind = false;           // made by a setter that checks kinds
+    // Where set, the change is made only where the setting holds this; elsewhere it is passed over, as
+    // what stands there now is to stay.
+    std::optional<Json::Value> onlyOver;
 };
 
 // Makes the change in `document`. False, leaving the document as it is, where a level above the setting is
 // neither an object nor null, or where the change checks kinds and the value there is one that it may not
-// replace. Removing what is not there succeeds.
+// replace. Removing what is not there succeeds, and so does a change passed over for its `onlyOver`.
 bool LayChange(const SettingChange& change, Json::Value& document);
 
 // The changes not yet on disk, in the order in which they were made. A change replaces any earlier one of

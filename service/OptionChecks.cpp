@@ -1,6 +1,7 @@
 // The warnings before an order that opens a position in an option, and the record of having given them.
 #include "ZelvoUtility/Date.h"
 #include "ZelvoUtility/Text.h"
+#include "controls/DryRun.h"
 #include "controls/MessageBox.h"
 #include "kernel/Getters.h"
 #include "kernel/Paragraphs.h"
@@ -55,6 +56,8 @@ bool ZVTConfigInterface::IsContractVirtualTipDueToday(const std::wstring& kind, 
 void ZVTConfigInterface::SetContractVirtualTipShownToday(const std::wstring& kind, const std::wstring& contractCode,
                                                          const AccountContext& context)
 {
+    if (DryRun::Refuses(L"setter", L"SetContractVirtualTipShownToday"))
+        return;
     GetZVTEngineSvc()->WriteProfileString(kProfileSection, ProfileKey(kind, contractCode), FormatDate(GetUtcDate()),
                                           kProfileStore, kProfileWriteMode, context);
 }

@@ -1,5 +1,6 @@
 // The rights of the quote account, and the gate before the arbitrage functions.
 #include "ZelvoUtility/JsonHelpers.h"
+#include "controls/DryRun.h"
 #include "controls/MessageBox.h"
 #include "kernel/Getters.h"
 #include "service/ZVTConfigInterface.h"
@@ -48,6 +49,8 @@ bool ZVTConfigInterface::GetQuoteRightBit(int right)
 
 void ZVTConfigInterface::SetQuoteRightBit(int right, int on)
 {
+    if (DryRun::Refuses(L"setter", L"SetQuoteRightBit"))
+        return;
     Json::Value rights = GetPlatformOption(kRightsOption);
     if (Json::Value* element = ElementOf(rights, right)) {
         *element = on == 1 ? JsonToInt(*element) | BitOf(right) : JsonToInt(*element) & ~BitOf(right);

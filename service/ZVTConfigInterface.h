@@ -92,7 +92,7 @@ public:
                           bool preferUser) override;
     bool GetKeyString(const std::wstring& key, std::wstring& value, bool preferUser) override;
     Json::Value GetAllOptions() override;
-    bool SetOptionValues(const std::vector<Change>& changes) override;
+    Outcome SetOptionValues(const std::vector<Change>& changes) override;
 
     // Checks.cpp
     bool InsertOrderFrontConfigWork(const std::wstring& market, const AccountContext& context,

@@ -1,5 +1,7 @@
 #include "settings/DlgConfig.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -17,6 +19,7 @@
 #include "res/Templates.h"
 #include "settings/futures/DlgFutureMain.h"
 #include "settings/page/HostCalls.h"
+#include "settings/page/PageSave.h"
 #include "settings/public/DlgPublicMain.h"
 
 using namespace Ids::Window;
@@ -78,18 +81,39 @@ void CDlgConfig::RelayClick(POINT point)
 
 void CDlgConfig::OnOK()
 {
-    // What one host has saved stays saved when the next one refuses.
-    m_environment.saveFailed = false;
-    for (CTabHost* host : CreatedHosts()) {
-        if (!host->CheckParam())
-            return;
+    if (!AllPagesAccept())
+        return;
+    PageSave save(*GetZVTConfigSvc());
+    for (CTabHost* host : CreatedHosts())
         host->OnOK();
-    }
+    // The service has logged why a save failed.
+    const bool saved = save.Hand() == PageSave::Outcome::kSaved;
     WriteChangeRecords();
-    if (m_environment.saveFailed)
+    if (!saved)
         ZVUI_MsgBox(GetSafeHwnd(), L"部分交易参数未能保存到文件，请检查磁盘空间和目录权限。", kNoticeCaption, 0,
                     MB_ICONWARNING);
     EndDialog(IDOK);
+}
+
+bool CDlgConfig::AllPagesAccept()
+{
+    // The shown host first, so that a refusal speaks of the page in view where it can.
+    std::vector<CTabHost*> hosts = CreatedHosts();
+    std::stable_partition(hosts.begin(), hosts.end(), [this](const CTabHost* host) { return host == m_currentHost; });
+    for (CTabHost* host : hosts) {
+        std::vector<int> refusing;
+        if (host->AcceptsAll(refusing))
+            continue;
+        const int group = host == m_futuresHost.get() ? kFuturesGroup : kPublicGroup;
+        for (const int page : refusing) {
+            if (QTreeWidgetItem* item = FindItem(group, page)) {
+                m_tree.SelectItem(item);
+                break;
+            }
+        }
+        return false;
+    }
+    return true;
 }
 
 void CDlgConfig::OnCancel()

@@ -14,7 +14,7 @@ class CTabHost;
 class QTreeWidgetItem;
 
 // The settings window: a tree of two groups on the left, the tab host of the selected group on the right.
-// DoModal returns IDOK once every page that was shown has been saved.
+// DoModal returns IDOK once every page that was shown has accepted and all have been saved together.
 class CDlgConfig : public CCustomCaption2Dlg, public Zelvo::Kernel::MsgReceiver {
 public:
     enum GroupId : int { kFuturesGroup = 8, kPublicGroup = 1003 };
@@ -41,6 +41,8 @@ public:
     }
 
 private:
+    // Asks every page that has been made; shows the first that refuses.
+    bool AllPagesAccept();
     void OnInitDialog() override;
     void OnThemeChanged() override;
     void OnCommand(int id) override;

@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include <json/value.h>
 
@@ -11,6 +12,7 @@
 bool IsRestrictedVariant();
 
 // While one lives, the host is told nothing: a page is only going through its save, to see what it would store.
+// Where a PageSave gathers the pages' writes, it decides when the host is told what follows.
 class QuietHost {
 public:
     QuietHost();
@@ -38,6 +40,10 @@ struct UsageReport {
 
 void ReportUsage(std::initializer_list<UsageReport> reports);
 void ReportUsageEvent(const wchar_t* code);
+
+// Tells the host's log what a page's save reached while it was only being gone through, and was refused
+// there: a fault of the page.
+void LogRefusedInRehearsal(const std::wstring& page, const std::vector<std::wstring>& refused);
 
 // Opens the address that the installation has under `key`; false when it has none. The user's document
 // has no say in what is opened.

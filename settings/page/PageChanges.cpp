@@ -31,14 +31,19 @@ void FindBelow(Path& path, const Json::Value& value, const Sides& sides, bool ha
     const Json::Value* stored = sides.stored;
     const bool descends = value.isObject() && !value.empty() && (!stored || stored->isObject());
     if (!descends) {
-        // The page changed what it loaded where it showed another value than that, as when it clamps one.
-        const bool converted = sides.loaded && sides.shown && !sides.shown->isNull() && *sides.loaded != *sides.shown;
         const bool edited = !sides.shown || *sides.shown != value;
-        const bool changed = sides.restored || (hasDroppedSibling && !stored) ||
-                             (stored && !IsOfKind(*stored, value)) ||
-                             ((edited || converted) && (!stored || *stored != value));
-        if (changed)
-            changes.push_back({path, value});
+        const bool differs = !stored || *stored != value;
+        if (sides.restored || (hasDroppedSibling && !stored) || (edited && differs)) {
+            changes.push_back({path, value, std::nullopt});
+            return;
+        }
+        // The page repairs what it showed otherwise than it loaded it, as when it clamps a value, and what is
+        // stored in a kind that it does not write: only over what it loaded, which another process may have
+        // replaced since.
+        const bool converted = sides.loaded && sides.shown && !sides.shown->isNull() && *sides.loaded != *sides.shown;
+        if (stored && differs && (converted || !IsOfKind(*stored, value)) && sides.storedAtLoad &&
+            *sides.storedAtLoad == *stored)
+            changes.push_back({path, value, *stored});
         return;
     }
     // A member that the page loaded and now leaves out is removed, where it is still stored.
@@ -49,7 +54,7 @@ void FindBelow(Path& path, const Json::Value& value, const Sides& sides, bool ha
             const char* name = member.memberName(&end);
             if (!value.find(name, end) && stored->find(name, end)) {
                 path.push_back(FromUtf8(std::string_view(name, end - name)));
-                changes.push_back({path, std::nullopt});
+                changes.push_back({path, std::nullopt, std::nullopt});
                 path.pop_back();
                 drops = true;
             }
@@ -60,7 +65,7 @@ void FindBelow(Path& path, const Json::Value& value, const Sides& sides, bool ha
         const char* name = member.memberName(&end);
         path.push_back(FromUtf8(std::string_view(name, end - name)));
         const Sides below{Member(sides.shown, name, end), Member(stored, name, end), Member(sides.restored, name, end),
-                          Member(sides.loaded, name, end)};
+                          Member(sides.loaded, name, end), Member(sides.storedAtLoad, name, end)};
         FindBelow(path, *member, below, drops && !member->isObject(), changes);
         path.pop_back();
     }
@@ -74,14 +79,6 @@ std::vector<PageWrites::Change> Find(const Path& path, const Json::Value& value,
     Path place = path;
     FindBelow(place, value, sides, false, changes);
     return changes;
-}
-
-bool Hand(Zelvo::Interface::ZVTConfigI& service, const std::vector<PageWrites::Change>& changes, const Path& path,
-          const Json::Value& value)
-{
-    if (auto* const writes = dynamic_cast<PageWrites*>(&service))
-        return writes->SetOptionValues(changes);
-    return service.SetOptionValue(path, value);
 }
 
 }  // namespace PageChanges

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,10 +13,11 @@
 
 class CZvEdit2;
 
+class PageSave;
+
 // What the pages of one settings window have in common. It outlives them.
 struct PageEnvironment {
     const Json::Value& defaults;  // the installation's document
-    bool saveFailed = false;      // a page's write has not reached the file
 };
 
 class CParamCheck {
@@ -35,7 +37,8 @@ class ParamSettingDlg : public CUnifyFontDlg2, public CParamCheck {
 public:
     ParamSettingDlg(const DialogTemplate& layout, QWidget* parent, PageEnvironment& environment);
 
-    void OnOK() override { SaveSettings(); }
+    // Saves into the PageSave that lives, or else into one of its own, which it hands on at once.
+    void OnOK() override;
     void OnCancel() override {}
 
     // Shows the defaults, and stores nothing.
@@ -44,7 +47,8 @@ public:
     // The host calls these once the page has loaded, and once it has restored the defaults. Each goes through
     // the page's save without storing or telling anything, to learn what the page would store: after a load,
     // what it shows, so that its save hands on only what the user has changed since; after a restore, which
-    // settings it restored, each of which its save hands on.
+    // settings it restored, each of which its save hands on. Within it every setter of the service and every
+    // message box refuses, and the host's log is told of what was refused.
     void NoteShown();
     void NoteRestored();
 
@@ -53,18 +57,20 @@ protected:
 
     const Json::Value& Defaults() const { return m_environment.defaults; }
 
-    // As the service has it; null when it has none. The empty name is the whole document. What is read
-    // first of a section is what the page has loaded of it.
+    // As the service has it, with what the pages have written at this 确定; null when it has none. The empty
+    // name is the whole document. What is read first of a section is what the page has loaded of it.
     Json::Value ReadSection(const std::wstring& name) const;
     // The same, but that of the defaults when there is none or `restore` is set.
     Json::Value SectionToShow(const std::wstring& name, bool restore) const;
 
     // Both hand the service only what the user changed: each setting, at any depth, whose value differs from
-    // what is stored now and from what the page showed when it loaded, or that the page showed otherwise than
-    // it loaded it (as a clamped value); each that it restored; each stored in a kind that the page does not
-    // write; and each member that it loaded and leaves out. Where it leaves a member out, it also hands on
-    // its siblings that are not stored yet, as when it converts an older form. A setting that the page only
-    // filled in to show it is no change. A failure is left for the window to report.
+    // what is stored now and from what the page showed when it loaded; each that it restored; and each member
+    // that it loaded and leaves out. Where it leaves a member out, it also hands on its siblings that are not
+    // stored yet, as when it converts an older form. A setting that the page only filled in to show it is no
+    // change. A repair of what the page showed otherwise than it was stored (a clamped or unlisted value, one
+    // of another kind) goes only where the user's document still holds what the page loaded, also in the file
+    // at the save. A section that the user's document lacks is handed on whole, as the page shows it, once
+    // the page changes anything in it. A failure is left for the window to report.
     void WriteSection(const std::wstring& name, const Json::Value& section);
     void WriteKey(const std::wstring& name, const std::wstring& key, const Json::Value& value);
     // Writes the stored section back with the form's settings in it, and returns it.
@@ -83,13 +89,20 @@ private:
 
     void Rehearse(Rehearsal rehearsal, Json::Value& into);
     void WriteAt(const Path& path, const Json::Value& value);
+    // The section that the user's document lacks, or holds as no object, as the page would store it whole.
+    Json::Value WholeSection(const Path& path, const Json::Value& value) const;
     // Null when the page has not read the section.
     const Json::Value* LoadedSection(const std::wstring& name) const;
+    // What the user's document held at the path when the page read its section; null where it held nothing.
+    const Json::Value* StoredAtLoad(const Path& path) const;
 
     PageEnvironment& m_environment;
     mutable std::map<std::wstring, Json::Value> m_loaded;  // by section; the empty name for the whole document
-    Json::Value m_shown;     // what a save would have stored right after the page loaded, by section
-    Json::Value m_restored;  // what the restores of the page set, by section
+    // Of the sections loaded whose value in the user's document was not what was loaded: what it was there.
+    mutable std::map<std::wstring, std::optional<Json::Value>> m_storedAtLoad;
+    PageSave* m_save = nullptr;  // where the save now under way writes
+    Json::Value m_shown;         // what a save would have stored right after the page loaded, by section
+    Json::Value m_restored;      // what the restores of the page set, by section
     Rehearsal m_rehearsal = Rehearsal::kNone;
     Json::Value* m_rehearsed = nullptr;  // where a rehearsal puts what the page would store
 };

@@ -21,6 +21,21 @@ void CTabHost::OnOK()
     }
 }
 
+bool CTabHost::AcceptsAll(std::vector<int>& refusing)
+{
+    if (!CheckParam()) {
+        refusing = {m_currentId};
+        return false;
+    }
+    for (const Slot& slot : m_slots) {
+        if (slot.page && slot.page.get() != m_current && !slot.page->CheckParam()) {
+            refusing = slot.ids;
+            return false;
+        }
+    }
+    return true;
+}
+
 void CTabHost::OnCancel()
 {
     for (const Slot& slot : m_slots) {

@@ -26,6 +26,9 @@ public:
     void OnCancel() override;
 
     bool CheckParam() override { return !m_current || m_current->CheckParam(); }
+    // Asks every page that has been made, the current one first. When one refuses: false, with the ids
+    // under which it is offered.
+    bool AcceptsAll(std::vector<int>& refusing);
     bool ShowHelp() override { return m_current && m_current->ShowHelp(); }
     void RestoreDefaults();
 

@@ -3,6 +3,7 @@
 #include <new>
 
 #include "ZelvoInterface/OptionServices.h"
+#include "controls/DryRun.h"
 #include "support/HostTest.h"
 
 using AccessTest = HostTest;
@@ -142,6 +143,33 @@ TEST_F(AccessTest, WhatCouldNotBeReadBackIsRefused)
     Start();
     EXPECT_TRUE(Config().HasOption(ZVTConfigI::Path(999, L"k")));
     EXPECT_EQ(TakeLogTitles(), Texts{});
+}
+
+TEST_F(AccessTest, WithinADryRunEverySetterAndEveryBoxRefusesAndSaysSo)
+{
+    m_scenario["platformOptions"]["jpath://QMRV/Zelvo/System/Quote/RB"] = J("[0]");
+    Start(R"({"s": {"k": 1}})");
+    const Json::Value before = Saved();
+    {
+        const DryRun dryRun;
+        EXPECT_FALSE(Config().SetSectionValue(L"s", L"k", 2));
+        EXPECT_FALSE(Config().SetKeyValue(L"t", 1));
+        EXPECT_FALSE(Config().SetOptionValue({L"s", L"k"}, 3));
+        Config().SetQuoteRightBit(1, 1);
+        EXPECT_EQ(ZVUI_MsgBox(0, L"确认吗？", kNoticeCaption, 0, MB_YESNO), IDCANCEL);
+        EXPECT_EQ(dryRun.Refused(), (std::vector<std::wstring>{L"setter: s", L"setter: t", L"setter: s",
+                                                               L"setter: SetQuoteRightBit", L"message box: 确认吗？"}));
+    }
+    EXPECT_EQ(m_boxes.TakeTexts(), Texts{});
+    EXPECT_EQ(Config().GetAllOptions()["s"], before["s"]);
+    EXPECT_EQ(Saved(), before);
+    EXPECT_FALSE(Config().GetQuoteRightBit(1));
+
+    EXPECT_TRUE(Config().SetSectionValue(L"s", L"k", 2));
+    Config().SetQuoteRightBit(1, 1);
+    EXPECT_TRUE(Config().GetQuoteRightBit(1));
+    EXPECT_EQ(ZVUI_MsgBox(0, L"确认吗？", kNoticeCaption, 0, MB_YESNO), IDYES);
+    EXPECT_EQ(m_boxes.TakeTexts(), Texts{"确认吗？"});
 }
 
 namespace {

@@ -27,6 +27,13 @@ TEST(ChangesTest, AChangeIsLaidWhereItsLevelsAllowAndItsKindCheckPasses)
         {R"({"s": {}})", {{"s", "m", "a"}, std::nullopt, false}, true, R"({"s": {}})"},
         {R"({"s": 3})", {{"s", "m", "a"}, std::nullopt, false}, true, R"({"s": 3})"},
         {R"({})", {{}, five, false}, false, R"({})"},
+        // A repair is made only over what it was made for, and passed over elsewhere.
+        {R"({"s": {"a": 9}})", {{"s", "a"}, five, false, Json::Value(9)}, true, R"({"s": {"a": 5}})"},
+        {R"({"s": {"a": 8}})", {{"s", "a"}, five, false, Json::Value(9)}, true, R"({"s": {"a": 8}})"},
+        {R"({"s": {"a": "9"}})", {{"s", "a"}, five, true, Json::Value(9)}, true, R"({"s": {"a": "9"}})"},
+        {R"({"s": {}})", {{"s", "t", "a"}, five, false, Json::Value(9)}, true, R"({"s": {}})"},
+        {R"({"s": 3})", {{"s", "a"}, five, false, Json::Value(9)}, true, R"({"s": 3})"},
+        {R"({"s": 3})", {{"s"}, J(R"({"a": 5})"), false, Json::Value(3)}, true, R"({"s": {"a": 5}})"},
     };
     for (const auto& each : cases) {
         Json::Value document = J(each.document);

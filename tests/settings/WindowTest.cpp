@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <sys/wait.h>
 
 #include <QDesktopServices>
@@ -103,7 +104,8 @@ TEST_F(WindowTest, EachLauncherChoosesItsOpeningPage)
 
 TEST_F(WindowTest, OkSavesLogsAndAnnouncesWhileCancelLeavesNoTrace)
 {
-    Start();
+    const char* const copy = R"({"画线下单设置": {}, "期货交易自动撤单设置": {}})";
+    Start(copy);
     const auto changes = MessageCount::Subscribe(*m_host, 58007014);
     for (const Steps& cancel : {Steps([](Ui ui) { ui.Click(IDCANCEL); }), Steps([](Ui ui) { ui.Click(IDCLOSE); }),
                                 Steps([](Ui ui) { ui.Press(Qt::Key_Escape); })}) {
@@ -113,7 +115,7 @@ TEST_F(WindowTest, OkSavesLogsAndAnnouncesWhileCancelLeavesNoTrace)
             EXPECT_FALSE(ui.IsOpen());
         });
     }
-    EXPECT_TRUE(Saved().isNull());
+    EXPECT_EQ(Saved(), J(copy));
     EXPECT_EQ(TakeLog(), J("[]"));
     EXPECT_EQ(changes->count, 0);
 
@@ -133,9 +135,10 @@ TEST_F(WindowTest, OkSavesLogsAndAnnouncesWhileCancelLeavesNoTrace)
     const Json::Value log = TakeLog();
     ASSERT_EQ(log.size(), 6U);
     const std::string account = R"({"EAccountID": "A1"})";
+    // A page that records its section before it stores it does so before the save, the others after it.
     const std::pair<const char*, const std::string*> pages[] = {
-        {"自动撤单参数设置 - 期货交易自动撤单设置", nullptr},
         {"期货下单参数设置", &account},
+        {"自动撤单参数设置 - 期货交易自动撤单设置", nullptr},
         {"参数设置 - 画线下单设置", nullptr},
     };
     for (int i = 0; i < 3; ++i) {
@@ -143,7 +146,7 @@ TEST_F(WindowTest, OkSavesLogsAndAnnouncesWhileCancelLeavesNoTrace)
         EXPECT_EQ(log[i]["context"], pages[i].second ? J(*pages[i].second) : Json::Value());
     }
     EXPECT_EQ(
-        J(log[0]["text"].asString()),
+        J(log[1]["text"].asString()),
         J(R"({"下单板下单": true, "快捷下单": false, "自动撤单时间": 5, "仅当用对手价,挂单价,最新价下单时进行自动撤单": true})"));
     EXPECT_EQ(J(log[2]["text"].asString())["画线下单自动止损"], true);
     Json::Value window(Json::arrayValue);
@@ -201,6 +204,94 @@ TEST_F(WindowTest, ASaveThatFailsIsReportedOnce)
     });
     EXPECT_EQ(m_boxes.TakeTexts(), Texts{"部分交易参数未能保存到文件，请检查磁盘空间和目录权限。"});
     EXPECT_EQ(Saved(), J("{}"));
+}
+
+TEST_F(WindowTest, OneOkSavesOnceAndARefusalSavesAndTellsNothing)
+{
+    const std::string copy = R"({"公共参数交易下单设置": {}, "画线下单设置": {}, "期货交易自动撤单设置": {}})";
+    const Steps editThreePages = [](Ui ui) {
+        ui.Click(PublicOrder::IDC_CONFIRM_FOLLOWS);
+        ui.GoTo("公共参数/键盘下单");
+        ui.GoTo("期货/画线下单设置");
+        ui.Click(Drawing::IDC_AUTO_STOP);
+        ui.GoTo("期货/自动撤单");
+        ui.Click(Cancel::IDC_QUICK_ORDERS);
+    };
+    Start(copy);
+    const auto keys = MessageCount::Subscribe(*m_host, 58007019);
+    Open(1003, 0, [&](Ui ui) {
+        editThreePages(ui);
+        ui.Type(Cancel::IDC_SECONDS, "");
+        ui.Click(IDOK);
+        EXPECT_TRUE(ui.IsOpen());
+        ui.Click(IDCANCEL);
+    });
+    EXPECT_EQ(m_boxes.TakeTexts(), Texts{"请输入延后撤单时间（>=1秒）。"});
+    EXPECT_EQ(Saved(), J(copy));
+    EXPECT_EQ(TakeLog(), J("[]"));
+    EXPECT_EQ(TakeUsage(), J("{}"));
+    m_host->WaitForDeliveries();
+    EXPECT_EQ(keys->count, 0);
+
+    OpenAndSave(1003, 0, editThreePages);
+    EXPECT_EQ(Saved()["公共参数交易下单设置"]["确认弹窗跟随下单键"], true);
+    EXPECT_EQ(Saved()["画线下单设置"]["画线下单自动止损"], true);
+    EXPECT_EQ(Saved()["期货交易自动撤单设置"]["快捷下单"], true);
+    m_host->WaitForDeliveries();
+    EXPECT_EQ(keys->count, 1);
+
+    // Each save that fails tells the log why, so the log counts the saves.
+    TakeLog();
+    Start(copy);
+    const auto keysAgain = MessageCount::Subscribe(*m_host, 58007019);
+    std::filesystem::remove(m_sandbox.UserCopy());
+    std::filesystem::create_directory(m_sandbox.UserCopy());
+    OpenAndSave(1003, 0, editThreePages);
+    EXPECT_EQ(m_boxes.TakeTexts(), Texts{"部分交易参数未能保存到文件，请检查磁盘空间和目录权限。"});
+    Json::Value failures(Json::arrayValue);
+    Texts titles;
+    for (const Json::Value& record : TakeLog()) {
+        titles.push_back(record["title"].asString());
+        if (record["title"] == "交易参数保存失败")
+            failures.append(record["text"]);
+    }
+    ASSERT_EQ(failures.size(), 1U);
+    EXPECT_NE(failures[0].asString().find(m_sandbox.UserCopy().string()), std::string::npos) << failures[0].asString();
+    // What was changed is in effect all the same, and goes out with the next save.
+    EXPECT_EQ(std::ranges::count(titles, "参数设置 - 画线下单设置"), 1);
+    m_host->WaitForDeliveries();
+    EXPECT_EQ(keysAgain->count, 1);
+    bool autoStop = false;
+    EXPECT_TRUE(Config().GetSectionBool(L"画线下单设置", L"画线下单自动止损", autoStop, true) && autoStop);
+}
+
+// What a page shows and what its 恢复默认 sets is learnt by going through its save, which must then reach no
+// setter and no box: they would refuse, and the log would say so.
+TEST_F(WindowTest, ShowingOrRestoringAnyPageStoresAndAsksNothing)
+{
+    m_defaults = ShippedDefaults();
+    m_scenario = ShippedScenario();
+    Json::Value copy = m_defaults;
+    copy["显示自动登录"] = true;
+    for (const int variant : {0, 13}) {
+        SCOPED_TRACE(variant);
+        m_scenario["engineOptions"]["SoftwareType"] = variant;
+        Start(JsonToStyledBytes(copy));
+        const Json::Value before = Saved();
+        int pages = 0;
+        Open(1003, 0, [&](Ui ui) {
+            for (const std::string& page : ui.Pages()) {
+                ui.GoTo(page);
+                ui.Click(Window::IDC_RESTORE);
+                pages += ui.CurrentPage() == page;
+            }
+            ui.Click(IDCANCEL);
+        });
+        EXPECT_EQ(pages, variant == 13 ? 13 : 14);
+        EXPECT_EQ(m_boxes.TakeTexts(), Texts{});
+        EXPECT_EQ(TakeLog(), J("[]"));
+        EXPECT_EQ(Saved(), before);
+    }
 }
 
 TEST_F(WindowTest, HostMessagesCloseItWhenTradingIsLockedOrOver)
@@ -350,6 +441,76 @@ TEST_F(WindowTest, AWindowLeftOpenPutsBackNothingThatAnotherProcessSaved)
     });
     EXPECT_EQ(saved()["自动撤单时间"], 42);
     EXPECT_EQ(Saved()["期货下单设置"]["下单无需确认"], false);
+}
+
+TEST_F(WindowTest, ARepairOfWhatAPageCouldNotShowKeepsWhatAnotherProcessSavedSince)
+{
+    struct Field {
+        int group;
+        int page;
+        std::string section;
+        std::string key;
+        int edit;
+        std::string shown;  // of what is stored out of the field's range
+    };
+    const Field fields[] = {
+        {8, 7, "期货交易自动撤单设置", "自动撤单时间", Cancel::IDC_SECONDS, "10000"},
+        {8, 1, "期货下单设置", "下单板下单价格调整价位", FutureOrder::IDC_BOARD_TICKS, "100"},
+        {1003, 1, "公共参数交易安全设置", "定时锁屏分钟数", Safety::IDC_IDLE_MINUTES, "10000"},
+    };
+    enum class Other { kNone, kSaved, kSavedAndReadBack };
+    for (const Field& field : fields) {
+        for (const Other other : {Other::kNone, Other::kSaved, Other::kSavedAndReadBack}) {
+            SCOPED_TRACE(field.key + " " + std::to_string(static_cast<int>(other)));
+            Json::Value copy;
+            copy[field.section][field.key] = 1000000;
+            copy["期货交易自动撤单设置"]["下单板下单"] = false;
+            Start(JsonToStyledBytes(copy));
+            OpenAndSave(field.group, field.page, [&](Ui ui) {
+                EXPECT_EQ(ui.Text(field.edit), field.shown);
+                if (other != Other::kNone) {
+                    EXPECT_EQ(SetInAnotherProcess(field.section + " " + field.key + " 8"), 0);
+                }
+                // A save of this process reads the other's value back before the page is saved.
+                if (other == Other::kSavedAndReadBack) {
+                    EXPECT_TRUE(Config().SetSectionValue(L"期货交易自动撤单设置", L"下单板下单", true));
+                }
+            });
+            EXPECT_EQ(Saved()[field.section][field.key], other == Other::kNone ? J(field.shown) : J("8"));
+            int answer = 0;
+            EXPECT_TRUE(Config().GetSectionInt(FromUtf8(field.section), FromUtf8(field.key), answer, true));
+            EXPECT_EQ(Json::Value(answer), Saved()[field.section][field.key]);
+        }
+    }
+}
+
+TEST_F(WindowTest, ASectionThatTheCopyLacksIsWrittenWholeAsItIsInEffect)
+{
+    m_scenario["privateOptions"] = J(R"({"期货交易自动撤单设置": {"自动撤单时间": 10, "下单板下单": true},
+        "公共参数交易声音设置": {"用声音提示": true, "其他组件": "x"}})");
+    Start(R"({"期货下单设置": {}})");
+    OpenAndSave(8, 7, [](Ui ui) {
+        EXPECT_EQ(ui.Text(Cancel::IDC_SECONDS), "10");
+        ui.Click(Cancel::IDC_QUICK_ORDERS);
+        // A page that stores its section key by key.
+        ui.GoTo("公共参数/声音信息提示");
+        ui.Click(Sound::IDC_ENABLED);
+    });
+    EXPECT_EQ(Saved()["期货交易自动撤单设置"], J(R"({"自动撤单时间": 10, "下单板下单": true, "快捷下单": true,
+        "仅当用对手价,挂单价,最新价下单时进行自动撤单": true})"));
+    const Json::Value sounds = Saved()["公共参数交易声音设置"];
+    EXPECT_EQ(sounds["用声音提示"], false);
+    EXPECT_EQ(sounds["其他组件"], "x");
+    EXPECT_EQ(sounds["声音事件"].size(), 14U);
+
+    Start();
+    Open(8, 7, [](Ui ui) {
+        EXPECT_EQ(ui.Text(Cancel::IDC_SECONDS), "10");
+        EXPECT_TRUE(ui.IsChecked(Cancel::IDC_QUICK_ORDERS) && ui.IsChecked(Cancel::IDC_BOARD_ORDERS));
+    });
+    int seconds = 0;
+    EXPECT_TRUE(Config().GetSectionInt(L"期货交易自动撤单设置", L"自动撤单时间", seconds, true));
+    EXPECT_EQ(seconds, 10);
 }
 
 namespace {

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <QTabBar>
 #include <QTableWidget>
 
@@ -110,7 +112,32 @@ TEST_F(DefaultValuesTest, BothPagesEditOneSectionWithoutUndoingEachOther)
     EXPECT_EQ(Saved()["期货交易常用参数设置"], J(R"({"IF": {"合约类别": "沪深300", "默认开仓手数": 3, "变动量": 5,
         "买": {"回落": 7, "止盈价位": 12.00001, "止损价位": 8.2}, "卖": {"止盈价位": 0.25}}})"));
     EXPECT_EQ(TakeUsage()["jysz24"], "IF|买|12.00|8.20|0.00|IF|卖|0.25|0.00|0.00|");
-    EXPECT_EQ(TakeLogTitles().at(0), "默认下单参数设置 - 期货交易常用参数设置");
+    EXPECT_EQ(std::ranges::count(TakeLogTitles(), "默认下单参数设置 - 期货交易常用参数设置"), 2);
+}
+
+// Where the user's copy lacks the section, the first page writes it whole and the second adds to that.
+TEST_F(DefaultValuesTest, BothPagesWriteASectionThatTheCopyLacksWithoutUndoingEachOther)
+{
+    m_scenario["privateOptions"] =
+        J(R"({"期货交易常用参数设置": {"IF": {"合约类别": "沪深300", "默认开仓手数": 2, "变动量": 1}}})");
+    Start("{}");
+    OpenAndSave(8, 8, [](Ui ui) {
+        Rows(ui, 3);
+        EditRow(ui, 0, [](Ui editor) {
+            editor.Type(IDC_OPEN, "4");
+            editor.Click(IDOK);
+        });
+        ui.GoTo("期货/自动止损止盈");
+        Rows(ui, 3);
+        EditRow(ui, 1, [](Ui editor) {
+            editor.Type(IDC_PROFIT, "0.4");
+            editor.Click(IDOK);
+        });
+    });
+    const Json::Value product = Saved()["期货交易常用参数设置"]["IF"];
+    EXPECT_EQ(product["合约类别"], "沪深300");
+    EXPECT_EQ(product["默认开仓手数"], 4);
+    EXPECT_EQ(product["卖"]["止盈价位"], 0.4);
 }
 
 TEST_F(DefaultValuesTest, TheEditorStepsByTheTickItFindsAndElseKeepsTheRowsDecimals)

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QtMath>
@@ -204,7 +206,7 @@ TEST_F(FuturesPagesTest, AutomaticChaseRefusesMissingNumbersAndClampsLargeOnes)
         "自动追单发出委托后仍未成交经过的时间": 100, "自动追单最多重复追价次数": 100, "重新下单与首次下单价格之差值": 10,
         "是否检查重新下单与首次下单价格之差值": false, "下单板下单": true, "快捷下单": false, "仅当用对手价,挂单价,最新价下单时进行自动追单": true})"));
     EXPECT_EQ(TakeUsage()["jysz21"], "105|-4|100|100|0|10|1");
-    EXPECT_EQ(TakeLogTitles().at(0), "自动追单参数设置 - 期货交易自动追单设置");
+    EXPECT_EQ(std::ranges::count(TakeLogTitles(), "自动追单参数设置 - 期货交易自动追单设置"), 1);
 }
 
 TEST_F(FuturesPagesTest, StopsCarryTheirHiddenSettingsAndDropAPriceThatIsNotOffered)
@@ -221,7 +223,7 @@ TEST_F(FuturesPagesTest, StopsCarryTheirHiddenSettingsAndDropAPriceThatIsNotOffe
               J(R"({"触发止损的价格类型": 53, "触发止损的笔数": 9999, "触发止损时委托价格调整价位": 2,
         "触发止盈的价格类型": 49, "触发止盈的笔数": 2, "触发止盈时发出委托的价格类型": 50, "触发止盈时委托价格调整价位": -7,
         "止损止盈的默认有效期": 51, "止损止盈先撤销该合约平仓挂单在止损止盈": false})"));
-    EXPECT_EQ(TakeLogTitles().at(0), "止损止盈设置 - 期货交易止损止盈设置");
+    EXPECT_EQ(std::ranges::count(TakeLogTitles(), "止损止盈设置 - 期货交易止损止盈设置"), 1);
 
     Config().SetKeyValue(L"条件单/止损止盈单支持挂单价", true);
     OpenAndSave(8, 3, [](Ui ui) { ui.Choose(IDC_LOSS_ORDER, "挂单价"); });

@@ -1,0 +1,108 @@
+#include "settings/page/PageSave.h"
+
+#include <algorithm>
+
+#include "ZelvoUtility/JsonHelpers.h"
+
+using namespace Zelvo::Utility;
+
+namespace {
+
+// The settings window and its pages live on the user-interface thread alone.
+PageSave* current = nullptr;
+
+// Makes the change in `document` as the service does: a level of another kind becomes members, and a repair
+// is passed over where its setting holds something else.
+void Make(const PageWrites::Change& change, Json::Value& document)
+{
+    if (change.onlyOver) {
+        const Json::Value* stored = JsonFindPath(&document, change.path);
+        if (!stored || *stored != *change.onlyOver)
+            return;
+    }
+    Json::Value* level = &document;
+    for (auto name = change.path.begin(); name + 1 != change.path.end(); ++name) {
+        if (!change.value && !JsonFind(*level, *name))
+            return;
+        level = &JsonSlot(*level, *name);
+    }
+    if (change.value)
+        JsonSlot(*level, change.path.back()) = *change.value;
+    else if (level->isObject())
+        level->removeMember(Zelvo::Platform::ToUtf8(change.path.back()));
+}
+
+}  // namespace
+
+PageSave::PageSave(Zelvo::Interface::ZVTConfigI& service) : m_service(service), m_outer(current)
+{
+    current = this;
+}
+
+PageSave::~PageSave()
+{
+    if (!m_handed)
+        current = m_outer;
+}
+
+PageSave* PageSave::Current()
+{
+    return current;
+}
+
+void PageSave::Tell(std::function<void()> call)
+{
+    if (m_pageHasWritten)
+        m_afterSave.push_back(std::move(call));
+    else
+        call();
+}
+
+void PageSave::Add(const Path& path, const Json::Value& whole, std::vector<PageWrites::Change> changes)
+{
+    m_pageHasWritten = true;
+    if (changes.empty())
+        return;
+    m_wholes.push_back({path, whole});
+    std::ranges::move(changes, std::back_inserter(m_changes));
+}
+
+std::optional<Json::Value> PageSave::Stored(const Path& path) const
+{
+    const auto sameSection = [&path](const PageWrites::Change& change) { return change.path.front() == path.front(); };
+    Json::Value value;
+    if (std::ranges::none_of(m_changes, sameSection))
+        return m_service.GetOptionValue(path, value, true) ? std::optional(value) : std::nullopt;
+
+    Json::Value document(Json::objectValue);
+    if (m_service.GetOptionValue({path.front()}, value, true))
+        JsonSlot(document, path.front()) = std::move(value);
+    for (const PageWrites::Change& change : m_changes) {
+        if (sameSection(change))
+            Make(change, document);
+    }
+    const Json::Value* stored = JsonFindPath(&document, path);
+    return stored ? std::optional(*stored) : std::nullopt;
+}
+
+PageSave::Outcome PageSave::Hand()
+{
+    m_handed = true;
+    current = m_outer;
+    Outcome outcome = Outcome::kSaved;
+    if (auto* const writes = dynamic_cast<PageWrites*>(&m_service)) {
+        if (!m_changes.empty())
+            outcome = writes->SetOptionValues(m_changes);
+    } else {
+        // Without the batch each write goes as a whole, and saves on its own.
+        for (const Whole& whole : m_wholes) {
+            if (!m_service.SetOptionValue(whole.path, whole.value))
+                outcome = Outcome::kUnsaved;
+        }
+    }
+    if (outcome != Outcome::kRefused) {
+        for (const std::function<void()>& call : m_afterSave)
+            call();
+    }
+    return outcome;
+}
