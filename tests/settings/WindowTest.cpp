@@ -372,7 +372,7 @@ TEST_F(WindowTest, WithoutAnAccountManagerOkLeavesOutOnlyTheAccountsRecord)
     Start();
     OpenAndSave(8, 7, [](Ui ui) { ui.Click(Cancel::IDC_BOARD_ORDERS); });
     EXPECT_EQ(Saved()["期货交易自动撤单设置"]["下单板下单"], true);
-    EXPECT_EQ(TakeLogTitles(), (Texts{"自动撤单参数设置 - 期货交易自动撤单设置", "期货下单参数设置", "交易参数设置更新",
+    EXPECT_EQ(TakeLogTitles(), (Texts{"期货下单参数设置", "自动撤单参数设置 - 期货交易自动撤单设置", "交易参数设置更新",
                                       "交易参数设置更新"}));
 }
 
