@@ -1,6 +1,7 @@
 // What happens to windows and boxes once the application's exec() has returned. Each case quits the
 // application, so it runs in a process of its own.
 #include <future>
+#include <thread>
 #include <unistd.h>
 
 #include <QApplication>
@@ -48,12 +49,12 @@ class UiThreadTest : public HostTest {
 protected:
     UiThreadTest() { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
 
-    // A futures order that asks to be confirmed.
-    bool CheckOrder()
+    // A futures order that asks to be confirmed, with `params` of its automatic functions.
+    bool CheckOrder(std::string_view params)
     {
         const Json::Value order = J(
             R"({"54": "SHFE", "63": "rb2705", "112": "0", "117": "0", "119": "1", "40": "2", "129": "3500", "130": "2"})");
-        return Config().InsertOrderFrontConfigWork(L"期货", Context(), order, J(R"({"NeedConfirm": true})"), 0, false);
+        return Config().InsertOrderFrontConfigWork(L"期货", Context(), order, J(params), 0, false);
     }
 
     // The settings window on the page of automatic cancel, as the host's menu opens it: 1 after 确定.
@@ -150,7 +151,11 @@ TEST_F(UiThreadTest, OneQuitEndsExecWhileABoxOrTheSettingsWindowIsOpen)
             return [answer] { return answer->get(); };
         };
     };
-    const auto check = [this] { return static_cast<int>(CheckOrder()); };
+    // The box of yes and no, and the one of OK and cancel that the line of an automatic function makes.
+    const auto check = [this] { return static_cast<int>(CheckOrder(R"({"NeedConfirm": true})")); };
+    const auto checkWithTips = [this] {
+        return static_cast<int>(CheckOrder(R"({"NeedConfirm": true, "CancelOrder": {"TimeOut": 5000}})"));
+    };
     const auto settings = [this] { return OpenSettingsByMenu(); };
     // With a verifier that takes any password.
     const auto password = [this] { return ZVUI_CheckPwd2(Context(), L"请输入交易密码", false, 0, 0); };
@@ -178,7 +183,7 @@ TEST_F(UiThreadTest, OneQuitEndsExecWhileABoxOrTheSettingsWindowIsOpen)
         const char* quitIn;
         const char* records;
     } openings[] = {
-        {"a box of a check on another thread", onAnotherThread(check), quitAtOnce, "提示", confirmed},
+        {"a box of a check on another thread", onAnotherThread(checkWithTips), quitAtOnce, "提示", confirmed},
         {"a box of a check on this thread", onUiThread(check), quitAtOnce, "提示", confirmed},
         {"the settings window", onUiThread(settings), quitAfterAChange, "交易参数设置", ""},
         {"the settings window opened by another thread", onAnotherThread(settings), quitAfterAChange, "交易参数设置",
@@ -189,7 +194,9 @@ TEST_F(UiThreadTest, OneQuitEndsExecWhileABoxOrTheSettingsWindowIsOpen)
     const struct {
         const char* name;
         void (*quit)();
-    } quits[] = {{"quit()", QCoreApplication::quit}, {"exit(0)", [] { QCoreApplication::exit(0); }}};
+    } quits[] = {{"quit()", QCoreApplication::quit},
+                 {"quit() on another thread", [] { std::thread(QCoreApplication::quit).detach(); }},
+                 {"exit(0)", [] { QCoreApplication::exit(0); }}};
     for (const auto& quitting : quits) {
         for (const auto& opening : openings) {
             const auto run = [&] {
