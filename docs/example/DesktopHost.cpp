@@ -42,17 +42,20 @@ public:
     void Stop() override {}
 };
 
+// The one account of this host.
+AccountContext DemoAccount()
+{
+    AccountContext account;
+    account["EAccountID"] = "demo";
+    return account;
+}
+
 class Engine : public Service<ZVTEngineI> {
 public:
     int GetInt(const std::wstring&, int* value) override { return value ? *value = 0 : 0; }  // the full client
     bool IsTradeLocked() override { return false; }
     int GetMarketIndex(const AccountContext&) override { return 8; }  // futures
-    AccountContext GetContext() override
-    {
-        AccountContext account;
-        account["EAccountID"] = "demo";
-        return account;
-    }
+    AccountContext GetContext() override { return DemoAccount(); }
     Json::Value Query(const AccountContext&, const HostOrderRecord&, const Json::Value&) override
     {
         return Json::arrayValue;
@@ -243,9 +246,7 @@ bool CheckOrder(ZVTConfigI& config)
 {
     OrderAutoParams params;
     params["NeedConfirm"] = true;
-    AccountContext account;
-    account["EAccountID"] = "demo";
-    return config.InsertOrderFrontConfigWork(L"期货", account, AnOrder(), params, 0, false);
+    return config.InsertOrderFrontConfigWork(L"期货", DemoAccount(), AnOrder(), params, 0, false);
 }
 
 // Runs `steps` in the application's event loop, which ends after them.
@@ -294,21 +295,25 @@ bool Use(Host& host, QWidget& mainWindow, int load)
     const bool afterwards = CheckOrder(*config);
     std::cout << "  after the event loop, the order may be sent: " << YesNo(afterwards) << '\n';
 
-    // Quitting closes every window, the host's too, and one quit() ends exec() all the same.
+    // The user quits from a tray menu or a shortcut while a window is open. That closes every window, the
+    // host's too, and one quit() ends exec(). First while an order component's check asks on another thread:
     mainWindow.show();
-    QuitInNextWindow();
-    auto quitWithTheBox = std::async(std::launch::async, [&] { return CheckOrder(*config); });
-    QApplication::exec();
+    std::future<bool> quitWithTheBox;
+    UntilQuit([&] {
+        QuitInNextWindow();
+        quitWithTheBox = std::async(std::launch::async, [&] { return CheckOrder(*config); });
+    });
     const bool sentAfterQuit = quitWithTheBox.get();
     std::cout << "  exec() has returned; the order may be sent: " << YesNo(sentAfterQuit) << '\n';
 
+    // Then in the settings window, opened by the host's menu, which it leaves as by 取消.
     mainWindow.show();
     const int logsBefore = host.EngineLogs();
     int byMenu = -1;
     UntilQuit([&] {
         QuitInNextWindow();
         const HostMessage menuCommand = {HostMessage::kMenuCommand, L"menu-701"};
-        byMenu = config->OnMessage(&menuCommand, AccountContext(), Json::Value(), 0);
+        byMenu = config->OnMessage(&menuCommand, DemoAccount(), Json::Value(), 0);
     });
     const bool logged = host.EngineLogs() != logsBefore;
     std::cout << "  exec() has returned; the menu command answered " << byMenu

@@ -1,5 +1,5 @@
-// What happens to windows and boxes once the application's exec() has returned. Each case quits the
-// application, so it runs in a process of its own.
+// What happens to windows and boxes when the application quits while they are open, and once its exec() has
+// returned. Each case quits the application, so it runs in a process of its own.
 #include <future>
 #include <thread>
 #include <unistd.h>
@@ -8,7 +8,6 @@
 #include <QPointer>
 #include <QTimer>
 
-#include "ZelvoControls/PasswordVerifier.h"
 #include "ZelvoUtility/JsonText.h"
 #include "controls/PasswordCheck.h"
 #include "res/Ids.h"
@@ -157,9 +156,8 @@ TEST_F(UiThreadTest, OneQuitEndsExecWhileABoxOrTheSettingsWindowIsOpen)
         return static_cast<int>(CheckOrder(R"({"NeedConfirm": true, "CancelOrder": {"TimeOut": 5000}})"));
     };
     const auto settings = [this] { return OpenSettingsByMenu(); };
-    // With a verifier that takes any password.
+    // The stand-in host verifies the password.
     const auto password = [this] { return ZVUI_CheckPwd2(Context(), L"请输入交易密码", false, 0, 0); };
-    SetPasswordVerifier({[](const AccountContext&, const std::wstring&) { return true; }, {}});
     // What the user does in the window that opens; each calls `quit` once.
     using Act = std::function<void(Ui, const std::function<void()>& quit)>;
     const Act quitAtOnce = [](Ui, const std::function<void()>& quit) { quit(); };
