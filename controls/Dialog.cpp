@@ -178,10 +178,12 @@ void CUnifyFontDlg2::keyPressEvent(QKeyEvent* event)
         QWidget::keyPressEvent(event);
 }
 
+// Whether the window closes is its handler's decision, and Qt learns it from whether the window is still there:
+// quit() asks every window to close and stops quitting at the first that stays.
 void CUnifyFontDlg2::closeEvent(QCloseEvent* event)
 {
-    event->ignore();
     RunHandler(*this, [this] { OnCommand(IDCLOSE); });
+    event->setAccepted(!isVisible());
 }
 
 void CUnifyFontDlg2::ApplyLook()

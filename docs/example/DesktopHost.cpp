@@ -1,8 +1,10 @@
 // A host with a user interface, built from include/ and the installed libraries alone (scripts/example-host):
-// it checks an order before sending it, which asks the user, opens the settings window and leaves it, and
-// does all of that again with the plug-in loaded a second time. Its "user" answers from a timer. Start it in
-// the folder of ZVTConfig.so.
+// it checks an order before sending it, which asks the user, opens the settings window and leaves it, quits
+// the application once while a box is open and once while the window is open, and does all of that again
+// with the plug-in loaded a second time. Its "user" acts from a timer. Start it in the folder of ZVTConfig.so.
+#include <atomic>
 #include <dlfcn.h>
+#include <functional>
 #include <future>
 #include <iostream>
 #include <map>
@@ -40,17 +42,20 @@ public:
     void Stop() override {}
 };
 
+// The one account of this host.
+AccountContext DemoAccount()
+{
+    AccountContext account;
+    account["EAccountID"] = "demo";
+    return account;
+}
+
 class Engine : public Service<ZVTEngineI> {
 public:
     int GetInt(const std::wstring&, int* value) override { return value ? *value = 0 : 0; }  // the full client
     bool IsTradeLocked() override { return false; }
     int GetMarketIndex(const AccountContext&) override { return 8; }  // futures
-    AccountContext GetContext() override
-    {
-        AccountContext account;
-        account["EAccountID"] = "demo";
-        return account;
-    }
+    AccountContext GetContext() override { return DemoAccount(); }
     Json::Value Query(const AccountContext&, const HostOrderRecord&, const Json::Value&) override
     {
         return Json::arrayValue;
@@ -66,8 +71,11 @@ public:
     {}
     void WriteLog(int type, const std::wstring& title, const std::wstring&, const std::wstring&) override
     {
+        ++logs;
         std::cout << "  log " << type << ": " << Utility::ToUtf8(title) << '\n';
     }
+
+    std::atomic<int> logs = 0;
 };
 
 // One contract, cu2705 of SHFE, of the product cu 沪铜.
@@ -125,12 +133,15 @@ private:
 // The platform and its API manager. Services are registered only on this thread, so the map needs no lock.
 class Host : public PlatformI, public APIMgrI {
 public:
-    explicit Host(HWND mainWindow)
+    explicit Host(HWND mainWindow) : m_engine(new Engine)
     {
         for (const Handle<ServiceInterfaceI>& service : std::initializer_list<Handle<ServiceInterfaceI>>{
-                 new Engine, new Contracts, new Quotes, new OptionFacts, new Frame(mainWindow)})
+                 m_engine, new Contracts, new Quotes, new OptionFacts, new Frame(mainWindow)})
             RegisterService(service);
     }
+
+    // How many times the plug-in has written to the engine's log.
+    int EngineLogs() const { return m_engine->logs; }
 
     Handle<Utility::Shared> GetService(const std::wstring& name) override
     {
@@ -149,6 +160,7 @@ public:
     void UnregisterService(Handle<ServiceInterfaceI> service) override { m_services.erase(service->GetName()); }
 
 private:
+    Handle<Engine> m_engine;
     std::map<std::wstring, Handle<ServiceInterfaceI>> m_services;
 };
 
@@ -179,23 +191,41 @@ private:
     Handle<ComponentI> m_component;
 };
 
-// The user: presses `key` in the next modal window that appears, and says what it was.
-void PressInNextWindow(Qt::Key key, const char* what)
+// The user: does `act` in the next modal window that appears, once it is active.
+void InNextWindow(const std::function<void(QWidget&)>& act)
 {
     auto* watch = new QTimer(qApp);
-    QObject::connect(watch, &QTimer::timeout, [watch, key, what] {
+    QObject::connect(watch, &QTimer::timeout, [watch, act] {
         QWidget* window = QApplication::activeModalWidget();
         if (!window || QApplication::activeWindow() != window)
             return;
+        watch->stop();
         watch->deleteLater();
-        std::cout << "  " << what << ": the window \"" << window->windowTitle().trimmed().toStdString() << "\"\n";
-        QWidget* target = window->focusWidget() ? window->focusWidget() : window;
+        act(*window);
+    });
+    watch->start(10);
+}
+
+// Presses `key` in the next modal window, and says what it was.
+void PressInNextWindow(Qt::Key key, const char* what)
+{
+    InNextWindow([key, what](QWidget& window) {
+        std::cout << "  " << what << ": the window \"" << window.windowTitle().trimmed().toStdString() << "\"\n";
+        QWidget* target = window.focusWidget() ? window.focusWidget() : &window;
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
         QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
         QApplication::sendEvent(target, &press);
         QApplication::sendEvent(target, &release);
     });
-    watch->start(10);
+}
+
+// Quits the application, as a tray menu or a shortcut would, while the next modal window is open: once.
+void QuitInNextWindow()
+{
+    InNextWindow([](QWidget& window) {
+        std::cout << "  quit with the window \"" << window.windowTitle().trimmed().toStdString() << "\" open\n";
+        QApplication::quit();
+    });
 }
 
 HostOrderRecord AnOrder()
@@ -216,9 +246,7 @@ bool CheckOrder(ZVTConfigI& config)
 {
     OrderAutoParams params;
     params["NeedConfirm"] = true;
-    AccountContext account;
-    account["EAccountID"] = "demo";
-    return config.InsertOrderFrontConfigWork(L"期货", account, AnOrder(), params, 0, false);
+    return config.InsertOrderFrontConfigWork(L"期货", DemoAccount(), AnOrder(), params, 0, false);
 }
 
 // Runs `steps` in the application's event loop, which ends after them.
@@ -231,16 +259,23 @@ void InEventLoop(const std::function<void()>& steps)
     QApplication::exec();
 }
 
+// Runs `steps` in the application's event loop, which they have to end themselves.
+void UntilQuit(const std::function<void()>& steps)
+{
+    QTimer::singleShot(0, qApp, steps);
+    QApplication::exec();
+}
+
 const char* YesNo(bool yes)
 {
     return yes ? "yes" : "no";
 }
 
 // True when the plug-in did as the guide says.
-bool Use(PlatformI& platform, int load)
+bool Use(Host& host, QWidget& mainWindow, int load)
 {
     std::cout << "load " << load << '\n';
-    const auto manager = HandleCast<APIMgrI>(platform.GetService(APIMgrI::kName));
+    const auto manager = HandleCast<APIMgrI>(host.GetService(APIMgrI::kName));
     const auto config = HandleCast<ZVTConfigI>(manager->QueryService(ZVTConfigI::kName, 1));
 
     bool confirmed = false;
@@ -259,11 +294,36 @@ bool Use(PlatformI& platform, int load)
     // Nobody is left to answer, so the plug-in refuses at once.
     const bool afterwards = CheckOrder(*config);
     std::cout << "  after the event loop, the order may be sent: " << YesNo(afterwards) << '\n';
-    return confirmed && !afterwards;
+
+    // The user quits from a tray menu or a shortcut while a window is open. That closes every window, the
+    // host's too, and one quit() ends exec(). First while an order component's check asks on another thread:
+    mainWindow.show();
+    std::future<bool> quitWithTheBox;
+    UntilQuit([&] {
+        QuitInNextWindow();
+        quitWithTheBox = std::async(std::launch::async, [&] { return CheckOrder(*config); });
+    });
+    const bool sentAfterQuit = quitWithTheBox.get();
+    std::cout << "  exec() has returned; the order may be sent: " << YesNo(sentAfterQuit) << '\n';
+
+    // Then in the settings window, opened by the host's menu, which it leaves as by 取消.
+    mainWindow.show();
+    const int logsBefore = host.EngineLogs();
+    int byMenu = -1;
+    UntilQuit([&] {
+        QuitInNextWindow();
+        const HostMessage menuCommand = {HostMessage::kMenuCommand, L"menu-701"};
+        byMenu = config->OnMessage(&menuCommand, DemoAccount(), Json::Value(), 0);
+    });
+    const bool logged = host.EngineLogs() != logsBefore;
+    std::cout << "  exec() has returned; the menu command answered " << byMenu
+              << " and the window wrote to the log: " << YesNo(logged) << '\n';
+    return confirmed && !afterwards && !sentAfterQuit && byMenu == 0 && !logged;
 }
 
 int Run(int count, char** arguments)
 {
+    std::cout << std::unitbuf;  // so that what was done shows also when the program is stopped
     auto application = std::make_unique<QApplication>(count, arguments);
     SetMessageBoxHook([](const MessageBoxRequest& box) -> std::optional<int> {
         std::cout << "  a box asks: " << Utility::ToUtf8(box.text.substr(0, box.text.find(L'\n'))) << '\n';
@@ -271,12 +331,12 @@ int Run(int count, char** arguments)
     });
     QWidget mainWindow;
     mainWindow.show();
-    const Handle<PlatformI> platform = new Host(HandleOfWindow(&mainWindow));
+    const Handle<Host> host = new Host(HandleOfWindow(&mainWindow));
 
     bool asExpected = true;
     for (const int load : {1, 2}) {
-        const Plugin plugin(platform);
-        asExpected = Use(*platform, load) && asExpected;
+        const Plugin plugin(host);
+        asExpected = Use(*host, mainWindow, load) && asExpected;
     }
     std::cout << "unloaded\n";
     SetMessageBoxHook({});
