@@ -88,18 +88,6 @@ const Json::Value* FindPath(const Json::Value& document, const ZVTConfigInterfac
     return path.empty() ? nullptr : JsonFindPath(&document, path);
 }
 
-// How many levels of the path, from the top, are objects or null; the path's length where all are.
-std::size_t HeldLevels(const Json::Value& document, const ZVTConfigInterface::Path& path)
-{
-    const Json::Value* level = &document;
-    for (std::size_t depth = 0; depth < path.size(); ++depth) {
-        if (!level->isObject() && !level->isNull())
-            return depth;
-        level = &JsonAt(*level, path[depth]);
-    }
-    return path.size();
-}
-
 // Whether every level above the last name is an object or can become one without loss.
 bool CanHoldPath(const Json::Value& document, const ZVTConfigInterface::Path& path)
 {
@@ -136,13 +124,6 @@ bool CanBeReadBack(const Json::Value& value, std::size_t depth)
             return false;
     }
     return true;
-}
-
-std::vector<std::string> ToNames(const ZVTConfigInterface::Path& path)
-{
-    std::vector<std::string> names;
-    std::ranges::transform(path, std::back_inserter(names), [](const std::wstring& name) { return ToUtf8(name); });
-    return names;
 }
 
 }  // namespace
@@ -248,11 +229,8 @@ PageWrites::Outcome ZVTConfigInterface::SetOptionValues(const std::vector<Change
     for (const auto& [path, value, onlyOver] : changes) {
         if (path.empty() || (value && !CanBeReadBack(*value, path.size() + 1)))
             return Outcome::kRefused;
-        // A page replaces a level of the wrong kind by members; a repair stands only where its setting does.
-        std::vector<std::string> names = ToNames(path);
-        if (const std::size_t depth = HeldLevels(userDocument, path); value && !onlyOver && depth < path.size())
-            made.push_back({{names.begin(), names.begin() + static_cast<std::ptrdiff_t>(depth)}, Json::objectValue});
-        made.push_back({std::move(names), value, false, onlyOver});
+        std::ranges::move(PageWriteChanges(userDocument, {ToNames(path), value, false, onlyOver}),
+                          std::back_inserter(made));
     }
     if (made.empty())
         return Outcome::kSaved;

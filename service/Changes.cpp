@@ -1,6 +1,9 @@
 #include "service/Changes.h"
 
 #include <algorithm>
+#include <iterator>
+
+#include "platform/Utf8.h"
 
 namespace {
 
@@ -55,6 +58,30 @@ bool LayChange(const SettingChange& change, Json::Value& document)
         return false;
     (*level)[name] = *change.value;
     return true;
+}
+
+std::vector<std::string> ToNames(const std::vector<std::wstring>& path)
+{
+    std::vector<std::string> names;
+    std::ranges::transform(path, std::back_inserter(names),
+                           [](const std::wstring& name) { return Zelvo::Platform::ToUtf8(name); });
+    return names;
+}
+
+std::vector<SettingChange> PageWriteChanges(const Json::Value& document, SettingChange change)
+{
+    std::vector<SettingChange> changes;
+    const Json::Value* level = change.value && !change.onlyOver ? &document : nullptr;
+    for (std::size_t depth = 0; level && depth < change.path.size(); ++depth) {
+        if (!level->isObject() && !level->isNull()) {
+            const auto end = change.path.begin() + static_cast<std::ptrdiff_t>(depth);
+            changes.push_back({{change.path.begin(), end}, Json::objectValue});
+            break;
+        }
+        level = FindMember(*level, change.path[depth]);
+    }
+    changes.push_back(std::move(change));
+    return changes;
 }
 
 PendingChanges::Number PendingChanges::Add(SettingChange change)

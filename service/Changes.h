@@ -29,6 +29,14 @@ struct SettingChange {
 // replace. Removing what is not there succeeds, and so does a change passed over for its `onlyOver`.
 bool LayChange(const SettingChange& change, Json::Value& document);
 
+// The names of a path of wide names, in UTF-8.
+std::vector<std::string> ToNames(const std::vector<std::wstring>& path);
+
+// What a settings page's write of `change` makes of `document`: where a level on its way holds a plain value,
+// that level first becomes members, as a page stores its settings there whatever stood above them; a repair
+// (one with `onlyOver`) makes no level, as it stands only where its setting does.
+std::vector<SettingChange> PageWriteChanges(const Json::Value& document, SettingChange change);
+
 // The changes not yet on disk, in the order in which they were made. A change replaces any earlier one of
 // the same setting or of a setting below it, which it covers, so that nothing is kept twice; each costs a
 // time logarithmic in the number kept.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ZelvoUtility/JsonHelpers.h"
+#include "service/Changes.h"
 
 using namespace Zelvo::Utility;
 
@@ -11,25 +12,12 @@ namespace {
 // The settings window and its pages live on the user-interface thread alone.
 PageSave* current = nullptr;
 
-// Makes the change in `document` as the service does: a level of another kind becomes members, and a repair
-// is passed over where its setting holds something else.
+// Makes the change in `document` as the service will.
 void Make(const PageWrites::Change& change, Json::Value& document)
 {
-    if (change.onlyOver) {
-        const Json::Value* stored = JsonFindPath(&document, change.path);
-        if (!stored || *stored != *change.onlyOver)
-            return;
-    }
-    Json::Value* level = &document;
-    for (auto name = change.path.begin(); name + 1 != change.path.end(); ++name) {
-        if (!change.value && !JsonFind(*level, *name))
-            return;
-        level = &JsonSlot(*level, *name);
-    }
-    if (change.value)
-        JsonSlot(*level, change.path.back()) = *change.value;
-    else if (level->isObject())
-        level->removeMember(Zelvo::Platform::ToUtf8(change.path.back()));
+    for (const SettingChange& made :
+         PageWriteChanges(document, {ToNames(change.path), change.value, false, change.onlyOver}))
+        LayChange(made, document);
 }
 
 }  // namespace

@@ -42,6 +42,30 @@ TEST(ChangesTest, AChangeIsLaidWhereItsLevelsAllowAndItsKindCheckPasses)
     }
 }
 
+TEST(ChangesTest, APageWriteMakesMembersOfAPlainLevelOnItsWayButARepairLeavesItAsItIs)
+{
+    const Json::Value five(5);
+    const struct {
+        const char* document;
+        SettingChange change;
+        const char* result;
+    } cases[] = {
+        {R"({"s": 3})", {{"s", "a"}, five}, R"({"s": {"a": 5}})"},
+        {R"({"s": {"t": "x", "b": 1}})", {{"s", "t", "a"}, five}, R"({"s": {"t": {"a": 5}, "b": 1}})"},
+        {R"({})", {{"s", "a"}, five}, R"({"s": {"a": 5}})"},
+        {R"({"s": 3})", {{"s", "a"}, std::nullopt}, R"({"s": 3})"},
+        // Another process has put a plain value where the page loaded members: the repair is passed over.
+        {R"({"s": 3})", {{"s", "a"}, five, false, Json::Value(9)}, R"({"s": 3})"},
+        {R"({"s": {"t": [1]}})", {{"s", "t", "a"}, five, false, Json::Value(9)}, R"({"s": {"t": [1]}})"},
+    };
+    for (const auto& each : cases) {
+        Json::Value document = J(each.document);
+        for (const SettingChange& change : PageWriteChanges(document, each.change))
+            LayChange(change, document);
+        EXPECT_EQ(document, J(each.result)) << each.document;
+    }
+}
+
 TEST(ChangesTest, AChangeReplacesEarlierOnesOfItsSettingAndBelowAndTheRestKeepTheirOrder)
 {
     PendingChanges changes;
