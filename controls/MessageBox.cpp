@@ -10,7 +10,9 @@
 namespace {
 
 std::mutex hookMutex;
-MessageBoxHook currentHook;
+// Never destroyed: what the host gave may hold its objects, and they may be gone by the time that the
+// statics of this library are destroyed at exit.
+MessageBoxHook& currentHook = *new MessageBoxHook;
 
 int Ask(const MessageBoxRequest& request)
 {

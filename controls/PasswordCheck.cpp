@@ -32,7 +32,9 @@ constexpr ControlTemplate kControls[] = {
 constexpr DialogTemplate kLayout = {IDC_STATIC, DialogKind::Popup, 220, 113, kControls, L"密码校验"};
 
 std::mutex stateMutex;
-PasswordVerifier currentVerifier;
+// Never destroyed: what the host gave may hold its objects, and they may be gone by the time that the
+// statics of this library are destroyed at exit.
+PasswordVerifier& currentVerifier = *new PasswordVerifier;
 std::map<Json::Value, int> failuresByAccount;
 
 class PasswordDialog : public CCustomCaption2Dlg {

@@ -1,6 +1,7 @@
 #include "kernel/Getters.h"
 
 #include <atomic>
+#include <cstdlib>
 #include <mutex>
 #include <tuple>
 
@@ -14,6 +15,18 @@ using namespace Interface;
 constexpr int kInstanceId = 1;
 
 enum class Caching { WhileReady, LastLookup, Permanent };
+
+// Set once the process has begun to exit, or this module to unload. The host's objects may be gone by then,
+// destroyed by its own statics in an order of its own, and the process frees everything anyway: from then on
+// no cached handle is let go.
+std::atomic<bool> exiting = false;
+
+// Registered once a component exists, so that it runs before the host's statics of that time are destroyed.
+void WatchForExit()
+{
+    static const int watching = std::atexit([] { exiting = true; });
+    (void)watching;
+}
 
 // The host is never called, and no reference is ever dropped, under the mutex.
 template <class T>
@@ -45,6 +58,8 @@ public:
 
     void Clear()
     {
+        if (exiting)
+            return;
         Handle<T> replaced;
         const std::lock_guard lock(m_mutex);
         ++m_generation;
@@ -60,12 +75,26 @@ private:
 template <class... Interfaces>
 using Caches = std::tuple<Cache<Interfaces>...>;
 
+// Holds its value without ever destroying it.
+template <class T>
+union Undestroyed {
+    Undestroyed() : value() {}
+    Undestroyed(const Undestroyed&) = delete;
+    Undestroyed& operator=(const Undestroyed&) = delete;
+    ~Undestroyed() {}
+
+    T value;
+};
+
 std::atomic<PlatformI*> currentPlatform = nullptr;
 
-Caches<APIMgrI, MsgCenterI, HPMsgCenterI, LogServiceI, ZVTConfigI, UserBehaviorSvcI, GlobalOptionSvcI,
-       EntityAccountMgrI, BaseQuoteDataSvcI, UIFrameI, UserMgrSvcI, OptionsDataSvcI, ThemeSvcI, InstructSvcI,
-       ZVTEngineI, ZVTContractI, PrivateOptionSvcI>
-    caches;
+// Never destroyed, as a component that the host destroys at exit may come after this module's statics. A
+// component let go of before the module is unloaded has emptied it.
+Undestroyed<Caches<APIMgrI, MsgCenterI, HPMsgCenterI, LogServiceI, ZVTConfigI, UserBehaviorSvcI, GlobalOptionSvcI,
+                   EntityAccountMgrI, BaseQuoteDataSvcI, UIFrameI, UserMgrSvcI, OptionsDataSvcI, ThemeSvcI,
+                   InstructSvcI, ZVTEngineI, ZVTContractI, PrivateOptionSvcI>>
+    kept;
+auto& caches = kept.value;
 
 // Made once, so that asking for a service that is absent allocates nothing either.
 template <class T>
@@ -101,6 +130,8 @@ Handle<T> FromApiManager(Caching caching)
 
 void SetPlatform(PlatformI* platform)
 {
+    if (platform)
+        WatchForExit();
     currentPlatform = platform;
     std::apply([](auto&... cache) { (cache.Clear(), ...); }, caches);
 }

@@ -14,7 +14,8 @@
 
 namespace Zelvo::Kernel {
 
-// No reference is taken: the host keeps the platform alive. Every cached handle is let go.
+// No reference is taken: the host keeps the platform alive. Every cached handle is let go, except once the
+// process has begun to exit, when the host may be gone: then they are kept to the end.
 void SetPlatform(Interface::PlatformI* platform);
 Handle<Interface::PlatformI> GetPlatform();
 

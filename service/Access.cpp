@@ -225,13 +225,13 @@ PageWrites::Outcome ZVTConfigInterface::SetOptionValues(const std::vector<Change
                         changes.empty() || changes.front().path.empty() ? L"" : changes.front().path.front()))
         return Outcome::kRefused;
     const std::lock_guard save(m_saveLock);
-    std::vector<SettingChange> made;
+    std::vector<SettingChange> writes;
     for (const auto& [path, value, onlyOver] : changes) {
         if (path.empty() || (value && !CanBeReadBack(*value, path.size() + 1)))
             return Outcome::kRefused;
-        std::ranges::move(PageWriteChanges(userDocument, {ToNames(path), value, false, onlyOver}),
-                          std::back_inserter(made));
+        writes.push_back({ToNames(path), value, false, onlyOver});
     }
+    std::vector<SettingChange> made = LayPageBatch(userDocument, std::move(writes)).changes;
     if (made.empty())
         return Outcome::kSaved;
     return SaveTradeOptions(Record(std::move(made))) ? Outcome::kSaved : Outcome::kUnsaved;

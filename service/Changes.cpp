@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <set>
 
 #include "platform/Utf8.h"
 
@@ -82,6 +83,25 @@ std::vector<SettingChange> PageWriteChanges(const Json::Value& document, Setting
     }
     changes.push_back(std::move(change));
     return changes;
+}
+
+PageBatch LayPageBatch(const Json::Value& document, std::vector<SettingChange> writes)
+{
+    PageBatch batch{{}, Json::objectValue};
+    std::set<std::string> read;
+    for (SettingChange& write : writes) {
+        if (write.path.empty())
+            continue;
+        if (const std::string& name = write.path.front(); read.insert(name).second) {
+            if (const Json::Value* section = FindMember(document, name))
+                batch.sections[name] = *section;
+        }
+        for (SettingChange& made : PageWriteChanges(batch.sections, std::move(write))) {
+            LayChange(made, batch.sections);
+            batch.changes.push_back(std::move(made));
+        }
+    }
+    return batch;
 }
 
 PendingChanges::Number PendingChanges::Add(SettingChange change)

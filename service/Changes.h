@@ -37,6 +37,16 @@ std::vector<std::string> ToNames(const std::vector<std::wstring>& path);
 // (one with `onlyOver`) makes no level, as it stands only where its setting does.
 std::vector<SettingChange> PageWriteChanges(const Json::Value& document, SettingChange change);
 
+// A batch of a settings window's writes, laid in order: each is worked out by PageWriteChanges over what the
+// earlier ones made. Both the service, which records the changes, and the window, which reads back what its
+// pages stored, lay a batch by this alone, so that they agree.
+struct PageBatch {
+    std::vector<SettingChange> changes;  // in order
+    Json::Value sections;                // an object of the sections that the writes name, as they leave them
+};
+// Only the sections that the writes name are read of `document`.
+PageBatch LayPageBatch(const Json::Value& document, std::vector<SettingChange> writes);
+
 // The changes not yet on disk, in the order in which they were made. A change replaces any earlier one of
 // the same setting or of a setting below it, which it covers, so that nothing is kept twice; each costs a
 // time logarithmic in the number kept.

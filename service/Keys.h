@@ -32,6 +32,9 @@ inline constexpr wchar_t kShowMainAfterLogin[] = L"交易登录后默认显示�
 
 namespace Order {
 inline constexpr wchar_t kNoConfirmation[] = L"下单无需确认";
+inline constexpr wchar_t kCancelNoConfirmation[] = L"撤单无需确认";
+inline constexpr wchar_t kModifyNoConfirmation[] = L"改单无需确认";
+inline constexpr wchar_t kCloseAllNoConfirmation[] = L"全平无需确认";
 inline constexpr wchar_t kShowTodayOrders[] = L"发出委托后显示当日委托";
 inline constexpr wchar_t kResetOpen[] = L"平仓后恢复为开仓状态";
 inline constexpr wchar_t kResetPrice[] = L"下单后将价格恢复为默认价格";

@@ -1,5 +1,7 @@
 // The typed queries. Their fallbacks are what other components count on when a setting is nowhere, and
 // may differ from the defaults of the page that writes the setting.
+#include <algorithm>
+
 #include "ZelvoUtility/Exchanges.h"
 #include "ZelvoUtility/JsonHelpers.h"
 #include "kernel/Getters.h"
@@ -15,6 +17,11 @@ using namespace Zelvo::Utility;
 namespace {
 
 constexpr int kBuySide = '0';
+
+// The switches that let an action go without its confirmation. Where no layer has one, as without the
+// installation's defaults, the action is confirmed: a component must not skip a confirmation that nobody waived.
+constexpr std::wstring_view kWaivers[] = {Key::Order::kNoConfirmation, Key::Order::kCancelNoConfirmation,
+                                          Key::Order::kModifyNoConfirmation, Key::Order::kCloseAllNoConfirmation};
 
 std::wstring CodeToText(int code)
 {
@@ -94,7 +101,8 @@ bool ZVTConfigInterface::QueryAccountOrderSetting(const AccountContext& context,
 
 bool ZVTConfigInterface::GetOrderSettingBool(const AccountContext& context, const std::wstring& key)
 {
-    return QueryAccountOrderSetting(context, key, true);
+    const bool waiver = std::ranges::find(kWaivers, key) != std::end(kWaivers);
+    return QueryAccountOrderSetting(context, key, !waiver);
 }
 
 bool ZVTConfigInterface::GetShowTodayOrdersAfterSend(const std::wstring& market)

@@ -86,10 +86,16 @@ void CDlgConfig::OnOK()
     PageSave save(*GetZVTConfigSvc());
     for (CTabHost* host : CreatedHosts())
         host->OnOK();
-    // The service has logged why a save failed.
-    const bool saved = save.Hand() == PageSave::Outcome::kSaved;
+    const PageSave::Outcome outcome = save.Hand();
+    if (outcome == PageSave::Outcome::kRefused) {
+        // Nothing was changed: as after a page's refusal, the window stays open, and nothing is recorded.
+        ZVUI_MsgBox(GetSafeHwnd(), L"交易参数未能保存，所做的修改均未生效，请检查后再试。", kNoticeCaption, 0,
+                    MB_ICONWARNING);
+        return;
+    }
     WriteChangeRecords();
-    if (!saved)
+    // The service has logged why a save failed.
+    if (outcome == PageSave::Outcome::kUnsaved)
         ZVUI_MsgBox(GetSafeHwnd(), L"部分交易参数未能保存到文件，请检查磁盘空间和目录权限。", kNoticeCaption, 0,
                     MB_ICONWARNING);
     EndDialog(IDOK);

@@ -116,7 +116,7 @@ public:
     // Whether today's orders are shown after one is sent [false].
     virtual bool GetShowTodayOrdersAfterSend(const std::wstring& market) = 0;
     // A switch, such as "撤单无需确认", of the order section of the market that ZVTEngineI::GetMarketIndex gives
-    // for `context` [true].
+    // for `context` [true; false for the waivers 下单无需确认, 撤单无需确认, 改单无需确认 and 全平无需确认].
     virtual bool GetOrderSettingBool(const AccountContext& context, const std::wstring& key) = 0;
     // Whether the board returns to opening after a closing order [false].
     virtual bool GetResetOpenAfterClose(const std::wstring& market) = 0;

@@ -32,9 +32,9 @@ constexpr CheckField kSwitches[] = {
     {IDC_SPLIT_OVER_LIMIT, L"单笔委托数量大于交易限制时自动拆单", false},
     {IDC_SHOW_CONDITION_ORDERS, L"下条件单后自动跳转至条件单查询页", true},
     {IDC_ORDER_UNCONFIRMED, kNoConfirmation, false},
-    {IDC_CANCEL_UNCONFIRMED, L"撤单无需确认", false},
-    {IDC_MODIFY_UNCONFIRMED, L"改单无需确认", false},
-    {IDC_CLOSE_UNCONFIRMED, L"全平无需确认", false},
+    {IDC_CANCEL_UNCONFIRMED, kCancelNoConfirmation, false},
+    {IDC_MODIFY_UNCONFIRMED, kModifyNoConfirmation, false},
+    {IDC_CLOSE_UNCONFIRMED, kCloseAllNoConfirmation, false},
 };
 
 constexpr RadioField kRadios[] = {

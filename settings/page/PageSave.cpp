@@ -12,14 +12,6 @@ namespace {
 // The settings window and its pages live on the user-interface thread alone.
 PageSave* current = nullptr;
 
-// Makes the change in `document` as the service will.
-void Make(const PageWrites::Change& change, Json::Value& document)
-{
-    for (const SettingChange& made :
-         PageWriteChanges(document, {ToNames(change.path), change.value, false, change.onlyOver}))
-        LayChange(made, document);
-}
-
 }  // namespace
 
 PageSave::PageSave(Zelvo::Interface::ZVTConfigI& service) : m_service(service), m_outer(current)
@@ -57,19 +49,21 @@ void PageSave::Add(const Path& path, const Json::Value& whole, std::vector<PageW
 
 std::optional<Json::Value> PageSave::Stored(const Path& path) const
 {
-    const auto sameSection = [&path](const PageWrites::Change& change) { return change.path.front() == path.front(); };
+    // Only the changes of the section bear on it, laid as the service will lay them.
+    std::vector<SettingChange> writes;
+    for (const PageWrites::Change& change : m_changes) {
+        if (change.path.front() == path.front())
+            writes.push_back({ToNames(change.path), change.value, false, change.onlyOver});
+    }
     Json::Value value;
-    if (std::ranges::none_of(m_changes, sameSection))
+    if (writes.empty())
         return m_service.GetOptionValue(path, value, true) ? std::optional(value) : std::nullopt;
 
     Json::Value document(Json::objectValue);
     if (m_service.GetOptionValue({path.front()}, value, true))
         JsonSlot(document, path.front()) = std::move(value);
-    for (const PageWrites::Change& change : m_changes) {
-        if (sameSection(change))
-            Make(change, document);
-    }
-    const Json::Value* stored = JsonFindPath(&document, path);
+    const PageBatch batch = LayPageBatch(document, std::move(writes));
+    const Json::Value* stored = JsonFindPath(&batch.sections, path);
     return stored ? std::optional(*stored) : std::nullopt;
 }
 

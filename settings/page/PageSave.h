@@ -33,8 +33,8 @@ public:
     // take changes.
     void Add(const Path& path, const Json::Value& whole, std::vector<PageWrites::Change> changes);
 
-    // What the user's document holds at the path with the changes gathered so far made in it; nothing where
-    // it holds nothing.
+    // What the user's document holds at the path with the changes gathered so far made in it, as the service
+    // lays a batch; nothing where it holds nothing.
     std::optional<Json::Value> Stored(const Path& path) const;
 
     // Hands the changes to the service in one batch and one save, then tells what waited. It is done after.

@@ -79,9 +79,10 @@ TEST_F(OrderCheckTest, WithoutTheInstallationsDefaultsEveryOrderIsConfirmedAndHe
         m_scenario["account"]["marketIndex"] = marketIndex;
         Start();
         EXPECT_EQ(TakeLogTitles(), Texts{"未找到交易参数默认文件"});
-        // Other components still get the answer that they count on.
-        EXPECT_TRUE(Config().GetOrderSettingBool(Context(), L"下单无需确认"));
-        EXPECT_TRUE(Config().GetOrderSettingBool(Context(), L"撤单无需确认"));
+        // Other components are told to confirm too, and read any other switch as on.
+        EXPECT_FALSE(Config().GetOrderSettingBool(Context(), L"下单无需确认"));
+        EXPECT_FALSE(Config().GetOrderSettingBool(Context(), L"撤单无需确认"));
+        EXPECT_TRUE(Config().GetOrderSettingBool(Context(), L"单笔委托数量大于交易限制时自动拆单"));
         for (const Order& each : orders) {
             const auto check = [&] {
                 return Config().InsertOrderFrontConfigWork(each.market, Context(), each.order, each.params, 0, false);
@@ -110,6 +111,40 @@ TEST_F(OrderCheckTest, WithTheShippedDefaultsNoMarketGoesUnconfirmed)
         Start(R"({"期货下单设置": {"下单无需确认": "yes"}})");
         for (const wchar_t* key : {L"下单无需确认", L"撤单无需确认", L"改单无需确认", L"全平无需确认"})
             EXPECT_FALSE(Config().GetOrderSettingBool(Context(), key)) << marketIndex << ' ' << ToUtf8(key);
+    }
+}
+
+TEST_F(OrderCheckTest, ASwitchThatWaivesAConfirmationIsOffUnlessALayerTurnsItOn)
+{
+    const wchar_t* const waivers[] = {L"下单无需确认", L"撤单无需确认", L"改单无需确认", L"全平无需确认"};
+    const std::pair<int, const char*> markets[] = {{0, "证券下单设置"},         {5, "证券下单设置"},
+                                                   {6, "个股期权交易下单设置"}, {7, "黄金下单设置"},
+                                                   {8, "期货下单设置"},         {9, "外盘下单设置"}};
+    for (const auto& [marketIndex, section] : markets) {
+        m_scenario["account"]["marketIndex"] = marketIndex;
+        Json::Value own;
+        for (const wchar_t* key : waivers)
+            own[section][ToUtf8(key)] = true;
+        const struct {
+            Json::Value defaults;
+            Json::Value user;
+            bool waived;
+        } layers[] = {
+            {Json::nullValue, Json::objectValue, false},
+            {ShippedDefaults(), Json::objectValue, false},
+            {Json::nullValue, own, true},
+            {ShippedDefaults(), own, true},
+        };
+        for (const auto& each : layers) {
+            m_defaults = each.defaults;
+            Start(JsonToStyledBytes(each.user));
+            for (const wchar_t* key : waivers)
+                EXPECT_EQ(Config().GetOrderSettingBool(Context(), key), each.waived)
+                    << marketIndex << ' ' << ToUtf8(key) << ' ' << each.waived;
+            // Any other switch that no layer has is on, as components count on.
+            EXPECT_TRUE(Config().GetOrderSettingBool(Context(), L"交易参数中没有的开关"));
+            TakeLog();
+        }
     }
 }
 

@@ -9,6 +9,7 @@
 #include "ZelvoInterface/RecordServices.h"
 #include "ZelvoUtility/Exception.h"
 #include "ZelvoUtility/JsonText.h"
+#include "controls/DryRun.h"
 #include "controls/WindowHandle.h"
 #include "res/Ids.h"
 #include "support/AllAnswers.h"
@@ -204,6 +205,33 @@ TEST_F(WindowTest, ASaveThatFailsIsReportedOnce)
     });
     EXPECT_EQ(m_boxes.TakeTexts(), Texts{"部分交易参数未能保存到文件，请检查磁盘空间和目录权限。"});
     EXPECT_EQ(Saved(), J("{}"));
+}
+
+TEST_F(WindowTest, ABatchThatTheServiceRefusesKeepsTheWindowOpenAndIsNotRecorded)
+{
+    Start(R"({"期货交易自动撤单设置": {}})");
+    const auto changed = MessageCount::Subscribe(*m_host, 58007014);
+    Open(8, 7, [&](Ui ui) {
+        ui.Click(Cancel::IDC_QUICK_ORDERS);
+        {
+            // The service refuses the batch as it would one that it could not store, and changes nothing.
+            const DryRun refusing;
+            ui.Click(IDOK);
+            EXPECT_EQ(refusing.Refused(), (std::vector<std::wstring>{
+                                              L"setter: 期货交易自动撤单设置",
+                                              L"message box: 交易参数未能保存，所做的修改均未生效，请检查后再试。"}));
+        }
+        ASSERT_TRUE(ui.IsOpen());
+        // Only what a page tells before its first write is out: the futures order page's record.
+        EXPECT_EQ(TakeLogTitles(), Texts{"期货下单参数设置"});
+        ui.Click(IDOK);
+    });
+    EXPECT_EQ(m_boxes.TakeTexts(), Texts{});
+    EXPECT_EQ(Saved()["期货交易自动撤单设置"]["快捷下单"], true);
+    EXPECT_EQ(TakeLogTitles(), (Texts{"期货下单参数设置", "自动撤单参数设置 - 期货交易自动撤单设置", "交易参数设置更新",
+                                      "交易参数设置更新", "期货下单参数设置"}));
+    m_host->WaitForDeliveries();
+    EXPECT_EQ(changed->count, 1);
 }
 
 TEST_F(WindowTest, OneOkSavesOnceAndARefusalSavesAndTellsNothing)
