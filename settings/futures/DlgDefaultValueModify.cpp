@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cfloat>
-#include <climits>
 
 #include "ZelvoUtility/Numbers.h"
 #include "controls/Edit.h"
@@ -18,6 +17,9 @@ namespace {
 
 // An order of no lots cannot be sent, so the default opens one at least.
 constexpr int kLeastOpenLots = 1;
+// As many digits as the edit shows whole, which any row holds.
+constexpr int kLotsDigits = 9;
+constexpr int kMostLots = 999'999'999;
 
 constexpr struct LotsField {
     int labelId;
@@ -80,9 +82,10 @@ void CDlgDefaultValueModify::SetUpLots()
     for (const LotsField& field : kLotsFields) {
         auto& edit = Item<CZvEdit2>(field.editId);
         edit.SetStyle(kEditDigits);
+        edit.SetLimitText(kLotsDigits);
         edit.SetInt(m_row.lots.*field.value);
         On(Item<CZvSpin2>(field.spinId), &CZvSpin2::deltaPos,
-           [this, &field](int steps) { OnDeltaposSpin(field.editId, steps, 0, INT_MAX); });
+           [this, &field](int steps) { OnDeltaposSpin(field.editId, steps, 0, kMostLots); });
     }
     On(Item<CZvEdit2>(IDC_OPEN), &CZvEdit2::focusLost, [this] { OnEnKillfocusOpenLots(); });
     On(Item<CZvEdit2>(IDC_CLOSE), &CZvEdit2::focusLost, [this] { OnEnKillfocusCloseLots(); });

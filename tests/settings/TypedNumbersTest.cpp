@@ -37,7 +37,7 @@ struct Field {
     Reach reach;
     int id;
     const char* typed;
-    const char* shown;   // once typed and left
+    const char* shown;   // once typed and left; null where Enter confirms with the caret still in the field
     const char* stored;  // where the value is stored, as "section/key", or the box that refuses it
     Json::Value value;   // stored; null where it is refused
 };
@@ -84,9 +84,10 @@ TEST_F(TypedNumbersTest, WhatIsStoredIsWhatIsShownOrElseTheFieldIsRefused)
         {8, 6, TickTheBoardScene, Chase::IDC_TICKS, "-", "-", "请输入自动追单调整价位（-100至100个价位）！"},
         {8, 6, TickTheBoardScene, Chase::IDC_GAP, "", "", "请输入重新下单与首次下单价格之差（0至100个价位）！"},
         {8, 7, TickTheBoardScene, Cancel::IDC_SECONDS, "0", "1", "期货交易自动撤单设置/自动撤单时间", 1},
-        {8, 8, InTheRowEditor, RowEditor::IDC_OPEN, "99999999999", "2147483647", "期货交易常用参数设置/IF/默认开仓手数",
-         2147483647},
+        {8, 8, InTheRowEditor, RowEditor::IDC_OPEN, "99999999999", "999999999", "期货交易常用参数设置/IF/默认开仓手数",
+         999999999},
         {8, 8, InTheRowEditor, RowEditor::IDC_CLOSE, "", "0", "期货交易常用参数设置/IF/默认平仓手数", 0},
+        {8, 8, InTheRowEditor, RowEditor::IDC_OPEN, "0", nullptr, "期货交易常用参数设置/IF/默认开仓手数", 1},
         {8, 11, InTheRowEditor, RowEditor::IDC_PROFIT, "", "", "请输入止盈价差（>=0）！"},
         {8, 11, InTheRowEditor, RowEditor::IDC_PROFIT, ".", ".", "请输入止盈价差（>=0）！"},
     };
@@ -98,9 +99,13 @@ TEST_F(TypedNumbersTest, WhatIsStoredIsWhatIsShownOrElseTheFieldIsRefused)
         Open(field.group, field.page, [&](Ui ui) {
             field.reach(ui, [&](Ui place) {
                 place.Type(field.id, field.typed);
-                place.Press(Qt::Key_Tab);
-                EXPECT_EQ(place.Text(field.id), field.shown) << where;
-                place.Click(IDOK);
+                if (field.shown) {
+                    place.Press(Qt::Key_Tab);
+                    EXPECT_EQ(place.Text(field.id), field.shown) << where;
+                    place.Click(IDOK);
+                } else {
+                    place.Press(Qt::Key_Return);
+                }
                 EXPECT_EQ(place.IsOpen(), refused) << where;
                 EXPECT_EQ(m_boxes.TakeTexts(), refused ? Texts{field.stored} : Texts{}) << where;
                 EXPECT_TRUE(!refused || place.HasFocus(field.id)) << where;
