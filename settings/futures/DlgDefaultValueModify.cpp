@@ -91,8 +91,8 @@ void CDlgDefaultValueModify::SetUpLots()
     On(Item<CZvEdit2>(IDC_CLOSE), &CZvEdit2::focusLost, [this] { OnEnKillfocusCloseLots(); });
 }
 
-// Each lots edit shows, once it is left, the number that the row takes of it: a blank close as 0, and a count
-// past what a row holds as the largest that it does.
+// Each lots edit shows, once it is left, the number that the row takes of it: an open below one as 1, a blank
+// close as 0.
 void CDlgDefaultValueModify::OnEnKillfocusOpenLots()
 {
     auto& edit = Item<CZvEdit2>(IDC_OPEN);
