@@ -45,10 +45,6 @@ void CZvTimeEdit2::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Right: Forget(); return SelectPart(std::min(part + 1, kParts - 1));
     case Qt::Key_Home: Forget(); return SelectPart(0);
     case Qt::Key_End: Forget(); return SelectPart(kParts - 1);
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
     case Qt::Key_Return:
     case Qt::Key_Enter: Forget(); break;
     default: break;
@@ -74,6 +70,20 @@ bool CZvTimeEdit2::eventFilter(QObject* watched, QEvent* event)
         SelectPart(PartAt(text(), lineEdit()->cursorPositionAt(mouse->position().toPoint())));
     }
     return true;
+}
+
+// Tab and Shift+Tab move between the parts before they leave the control.
+bool CZvTimeEdit2::focusNextPrevChild(bool next)
+{
+    Forget();
+    return QTimeEdit::focusNextPrevChild(next);
+}
+
+// The arrow keys, the wheel and the arrow buttons all step here.
+void CZvTimeEdit2::stepBy(int steps)
+{
+    Forget();
+    QTimeEdit::stepBy(steps);
 }
 
 void CZvTimeEdit2::Type(QChar typed)

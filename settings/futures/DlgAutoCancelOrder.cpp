@@ -15,7 +15,7 @@ namespace {
 
 constexpr Range kSecondsRange = {1, 10000};
 constexpr SpinField kDelay = {IDC_SECONDS,   IDC_SECONDS_SPIN, Key::Cancel::kSeconds, 5,
-                              kSecondsRange, kSpinUnsigned,    kSecondsRange};
+                              kSecondsRange, kSpinUnsigned,    L"撤单时间",           L"秒"};
 constexpr CheckField kQuotedPricesOnly = {IDC_QUOTED_PRICES_ONLY, L"仅当用对手价,挂单价,最新价下单时进行自动撤单",
                                           true};
 
@@ -34,7 +34,7 @@ bool CDlgAutoCancelOrder::CheckParam()
 {
     const CZvEdit2& seconds = Edit(IDC_SECONDS);
     if (!seconds.isEnabled() || seconds.GetInt() >= 1)
-        return true;
+        return ParamSettingDlg::CheckParam();
     if (!seconds.GetText().empty())
         return Refuse(L"撤单时间应（>=1秒）。", IDC_SECONDS);
     ShowNotice(L"请输入延后撤单时间（>=1秒）。");

@@ -21,10 +21,10 @@ constexpr int kPriceLimitCode = 'i';
 constexpr Choice kPriceTypes[] = {{'1'}, {'5'}, {'4'}, {kPriceLimitCode}};
 
 constexpr SpinField kNumbers[] = {
-    {IDC_TICKS, IDC_TICKS_SPIN, kTicks, 1, {-100, 100}, kSpinSigned, Range{-100, 100}},
-    {IDC_SECONDS, IDC_SECONDS_SPIN, kSeconds, 1, {1, 100}, kSpinUnsigned, Range{1, 10000}},
-    {IDC_REPEATS, IDC_REPEATS_SPIN, kRepeats, 3, {1, 100}, kSpinUnsigned, Range{1, 10000}},
-    {IDC_GAP, IDC_GAP_SPIN, kGap, 10, {0, 100}, kSpinUnsigned, Range{0, 100}},
+    {IDC_TICKS, IDC_TICKS_SPIN, kTicks, 1, {-100, 100}, kSpinSigned, L"自动追单调整价位", L"个价位"},
+    {IDC_SECONDS, IDC_SECONDS_SPIN, kSeconds, 1, {1, 100}, kSpinUnsigned, L"追单触发时间", L"秒"},
+    {IDC_REPEATS, IDC_REPEATS_SPIN, kRepeats, 3, {1, 100}, kSpinUnsigned, L"重复追加次数", L"次"},
+    {IDC_GAP, IDC_GAP_SPIN, kGap, 10, {0, 100}, kSpinUnsigned, L"重新下单与首次下单价格之差", L"个价位"},
 };
 
 constexpr struct {
@@ -56,7 +56,7 @@ bool CDlgAutoChaseOrder::CheckParam()
         if (const CZvEdit2& edit = Edit(field.id); edit.isEnabled() && edit.GetInt() < 1)
             return Refuse(edit.GetText().empty() ? field.whenEmpty : field.whenBelowOne, field.id);
     }
-    return true;
+    return ParamSettingDlg::CheckParam();
 }
 
 // The price adjustment follows the scenes alone: it applies to a limit price as well.

@@ -26,11 +26,13 @@ constexpr int kTypeRadios[] = {IDC_RANDOM, IDC_FIXED, IDC_RATIO};
 
 constexpr Range kLots = {0, 9999};
 constexpr SpinField kCounts[] = {
-    {IDC_RANDOM_THRESHOLD, IDC_RANDOM_THRESHOLD_SPIN, kRandomThreshold, 300, kLots, kSpinSigned},
-    {IDC_RANDOM_LEAST, IDC_RANDOM_LEAST_SPIN, kRandomLeast, 300, kLots, kSpinSigned},
-    {IDC_RANDOM_MOST, IDC_RANDOM_MOST_SPIN, kRandomMost, 300, kLots, kSpinSigned},
-    {IDC_FIXED_THRESHOLD, IDC_FIXED_THRESHOLD_SPIN, kFixedThreshold, 300, kLots, kSpinSigned},
-    {IDC_FIXED_VOLUME, IDC_FIXED_VOLUME_SPIN, kFixedVolume, 300, kLots, kSpinSigned},
+    {IDC_RANDOM_THRESHOLD, IDC_RANDOM_THRESHOLD_SPIN, kRandomThreshold, 300, kLots, kSpinSigned,
+     L"触发随机拆单的下单手数"},
+    {IDC_RANDOM_LEAST, IDC_RANDOM_LEAST_SPIN, kRandomLeast, 300, kLots, kSpinSigned, L"随机拆单的最小下单手数"},
+    {IDC_RANDOM_MOST, IDC_RANDOM_MOST_SPIN, kRandomMost, 300, kLots, kSpinSigned, L"随机拆单的最大下单手数"},
+    {IDC_FIXED_THRESHOLD, IDC_FIXED_THRESHOLD_SPIN, kFixedThreshold, 300, kLots, kSpinSigned,
+     L"触发固定拆单的下单手数"},
+    {IDC_FIXED_VOLUME, IDC_FIXED_VOLUME_SPIN, kFixedVolume, 300, kLots, kSpinSigned, L"固定拆单手数"},
 };
 
 // The proportional form is hidden, so its counts are never loaded or entered.
@@ -124,7 +126,7 @@ bool CDlgAutoSplitOrder::CheckParam()
         if (Item(requirement.id).isEnabled() && !IsMet(*this, requirement))
             return Refuse(requirement.complaint, requirement.id);
     }
-    return true;
+    return ParamSettingDlg::CheckParam();
 }
 
 void CDlgAutoSplitOrder::LoadSettings(bool restore)

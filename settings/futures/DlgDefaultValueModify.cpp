@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cfloat>
-#include <climits>
 
 #include "ZelvoUtility/Numbers.h"
 #include "controls/Edit.h"
@@ -18,6 +17,9 @@ namespace {
 
 // An order of no lots cannot be sent, so the default opens one at least.
 constexpr int kLeastOpenLots = 1;
+// As many digits as the edit shows whole, which any row holds.
+constexpr int kLotsDigits = 9;
+constexpr int kMostLots = 999'999'999;
 
 constexpr struct LotsField {
     int labelId;
@@ -35,13 +37,21 @@ constexpr struct DistanceField {
     int spinId;
     double Distances::*value;
     const wchar_t* offTick;
+    const wchar_t* blank;
 } kDistanceFields[] = {
-    {IDC_PROFIT_LABEL, IDC_PROFIT, IDC_PROFIT_SPIN, &Distances::takeProfit,
-     L"止盈价差不是该合约最小变动价位的整数倍！"},
-    {IDC_LOSS_LABEL, IDC_LOSS, IDC_LOSS_SPIN, &Distances::stopLoss, L"止损价差不是该合约最小变动价位的整数倍！"},
+    {IDC_PROFIT_LABEL, IDC_PROFIT, IDC_PROFIT_SPIN, &Distances::takeProfit, L"止盈价差不是该合约最小变动价位的整数倍！",
+     L"请输入止盈价差（>=0）！"},
+    {IDC_LOSS_LABEL, IDC_LOSS, IDC_LOSS_SPIN, &Distances::stopLoss, L"止损价差不是该合约最小变动价位的整数倍！",
+     L"请输入止损价差（>=0）！"},
     {IDC_TRAILING_LABEL, IDC_TRAILING, IDC_TRAILING_SPIN, &Distances::trailing,
-     L"浮动价差不是该合约最小变动价位的整数倍！"},
+     L"浮动价差不是该合约最小变动价位的整数倍！", L"请输入浮动价差（>=0）！"},
 };
+
+// A blank or a lone point would be taken as 0.
+bool ShowsNumber(const std::wstring& text)
+{
+    return std::ranges::any_of(text, [](wchar_t c) { return c >= L'0' && c <= L'9'; });
+}
 
 }  // namespace
 
@@ -72,26 +82,27 @@ void CDlgDefaultValueModify::SetUpLots()
     for (const LotsField& field : kLotsFields) {
         auto& edit = Item<CZvEdit2>(field.editId);
         edit.SetStyle(kEditDigits);
+        edit.SetLimitText(kLotsDigits);
         edit.SetInt(m_row.lots.*field.value);
         On(Item<CZvSpin2>(field.spinId), &CZvSpin2::deltaPos,
-           [this, &field](int steps) { OnDeltaposSpin(field.editId, steps, 0, INT_MAX); });
+           [this, &field](int steps) { OnDeltaposSpin(field.editId, steps, 0, kMostLots); });
     }
     On(Item<CZvEdit2>(IDC_OPEN), &CZvEdit2::focusLost, [this] { OnEnKillfocusOpenLots(); });
     On(Item<CZvEdit2>(IDC_CLOSE), &CZvEdit2::focusLost, [this] { OnEnKillfocusCloseLots(); });
 }
 
+// Each lots edit shows, once it is left, the number that the row takes of it: an open below one as 1, a blank
+// close as 0.
 void CDlgDefaultValueModify::OnEnKillfocusOpenLots()
 {
     auto& edit = Item<CZvEdit2>(IDC_OPEN);
-    if (edit.GetInt() <= 0)
-        edit.SetInt(kLeastOpenLots);
+    edit.SetInt(std::max(edit.GetInt(), kLeastOpenLots));
 }
 
 void CDlgDefaultValueModify::OnEnKillfocusCloseLots()
 {
     auto& edit = Item<CZvEdit2>(IDC_CLOSE);
-    if (edit.GetText().empty())
-        edit.SetInt(0);
+    edit.SetInt(edit.GetInt());
 }
 
 void CDlgDefaultValueModify::SetUpDistances()
@@ -119,15 +130,18 @@ void CDlgDefaultValueModify::OnDeltaposSpin(int editId, double change, int decim
 void CDlgDefaultValueModify::OnOK()
 {
     if (m_mode == DefaultsMode::Lots) {
+        // Enter confirms with the caret still in an edit, which is then shown as it would be once left.
+        OnEnKillfocusOpenLots();
+        OnEnKillfocusCloseLots();
         for (const LotsField& field : kLotsFields)
             m_row.lots.*field.value = Item<CZvEdit2>(field.editId).GetInt();
-        m_row.lots.open = std::max(m_row.lots.open, kLeastOpenLots);
         return EndDialog(IDOK);
     }
     for (const DistanceField& field : kDistanceFields) {
-        const double distance = GetEditDouble(Item<CZvEdit2>(field.editId));
-        if (!IsMultipleOfTick(distance, m_tick)) {
-            ZVUI_MsgBox(GetSafeHwnd(), field.offTick, kNoticeCaption, 0, MB_ICONINFORMATION);
+        const auto& edit = Item<CZvEdit2>(field.editId);
+        const double distance = GetEditDouble(edit);
+        if (const bool shown = ShowsNumber(edit.GetText()); !shown || !IsMultipleOfTick(distance, m_tick)) {
+            ZVUI_MsgBox(GetSafeHwnd(), shown ? field.offTick : field.blank, kNoticeCaption, 0, MB_ICONINFORMATION);
             return Item(field.editId).setFocus();
         }
         m_row.distances.*field.value = distance;

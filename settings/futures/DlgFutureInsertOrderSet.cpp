@@ -58,8 +58,8 @@ constexpr ChoiceField kLists[] = {
 
 constexpr Range kTicks = {-100, 100};
 constexpr SpinField kAdjustments[] = {
-    {IDC_BOARD_TICKS, IDC_BOARD_TICKS_SPIN, kBoardPriceOffset, 0, kTicks, kSpinSigned, kTicks},
-    {IDC_QUICK_TICKS, IDC_QUICK_TICKS_SPIN, kHotKeyPriceOffset, 0, kTicks, kSpinSigned, kTicks},
+    {IDC_BOARD_TICKS, IDC_BOARD_TICKS_SPIN, kBoardPriceOffset, 0, kTicks, kSpinSigned, L"下单板下单超价", L"个价位"},
+    {IDC_QUICK_TICKS, IDC_QUICK_TICKS_SPIN, kHotKeyPriceOffset, 0, kTicks, kSpinSigned, L"快捷下单超价", L"个价位"},
 };
 
 constexpr RiskSwitch kRisks[] = {

@@ -29,11 +29,16 @@ constexpr ChoiceField kLists[] = {
     {IDC_VALIDITY, Key::Stop::kValidity, kUntilTriggered, kValidities},
 };
 
+constexpr wchar_t kLossCount[] = L"触发止损的笔数";
+constexpr wchar_t kLossTicks[] = L"触发止损时委托价格调整价位";
+constexpr wchar_t kProfitCount[] = L"触发止盈的笔数";
+constexpr wchar_t kProfitTicks[] = L"触发止盈时委托价格调整价位";
+
 constexpr SpinField kNumbers[] = {
-    {IDC_LOSS_COUNT, IDC_LOSS_COUNT_SPIN, L"触发止损的笔数", 2, {1, 9999}, kEditUnsigned},
-    {IDC_LOSS_TICKS, IDC_LOSS_TICKS_SPIN, L"触发止损时委托价格调整价位", 2, {-9999, 9999}, kEditSigned},
-    {IDC_PROFIT_COUNT, IDC_PROFIT_COUNT_SPIN, L"触发止盈的笔数", 2, {1, 9999}, kEditUnsigned},
-    {IDC_PROFIT_TICKS, IDC_PROFIT_TICKS_SPIN, L"触发止盈时委托价格调整价位", 2, {-9999, 9999}, kEditSigned},
+    {IDC_LOSS_COUNT, IDC_LOSS_COUNT_SPIN, kLossCount, 2, {1, 9999}, kEditUnsigned, kLossCount, L"笔"},
+    {IDC_LOSS_TICKS, IDC_LOSS_TICKS_SPIN, kLossTicks, 2, {-9999, 9999}, kEditSigned, kLossTicks, L"个价位"},
+    {IDC_PROFIT_COUNT, IDC_PROFIT_COUNT_SPIN, kProfitCount, 2, {1, 9999}, kEditUnsigned, kProfitCount, L"笔"},
+    {IDC_PROFIT_TICKS, IDC_PROFIT_TICKS_SPIN, kProfitTicks, 2, {-9999, 9999}, kEditSigned, kProfitTicks, L"个价位"},
 };
 
 constexpr CheckField kCancelFirst = {IDC_CANCEL_FIRST, L"止损止盈先撤销该合约平仓挂单在止损止盈", true};

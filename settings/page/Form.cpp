@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 
 #include "ZelvoUtility/JsonHelpers.h"
+#include "ZelvoUtility/Text.h"
 #include "controls/ComboBox.h"
 #include "controls/Dialog.h"
 #include "controls/Edit.h"
@@ -43,10 +44,9 @@ void Form::Add(const SpinField& field)
     auto& spin = m_page.Item<CZvSpin2>(field.spinId);
     edit.SetStyle(field.editStyle);
     spin.SetRange32(field.range.minimum, field.range.maximum);
-    if (field.typing) {
-        m_page.On(edit, &QLineEdit::textChanged,
-                  [&edit, limit = *field.typing] { ZVUI_LimitEditInput(edit, limit.minimum, limit.maximum); });
-    }
+    m_page.On(edit, &QLineEdit::textChanged,
+              [&edit, range = field.range] { ZVUI_LimitEditInput(edit, range.minimum, range.maximum); });
+    m_numbers.push_back(field);
     m_bindings.push_back({
         [&spin, field](const Json::Value& section) { spin.SetPos32(JsonGetInt(section, field.key, field.fallback)); },
         [&edit, &spin, field](Json::Value& section) { JsonSlot(section, field.key) = GetEditIntClamped(edit, spin); },
@@ -85,6 +85,21 @@ void Form::EnableWhen(const std::vector<int>& switches, const std::vector<int>& 
     for (const int id : switches)
         m_page.On(m_page.Item<QAbstractButton>(id), &QAbstractButton::toggled, update);
     update();
+}
+
+std::optional<Refusal> Form::FindUnsaveable() const
+{
+    for (const SpinField& field : m_numbers) {
+        const auto& edit = m_page.Item<CZvEdit2>(field.editId);
+        const std::wstring text = edit.GetText();
+        const bool shown = !text.empty() && text != L"-";
+        const int value = edit.GetInt();
+        if (!edit.isEnabled() || (shown && value >= field.range.minimum && value <= field.range.maximum))
+            continue;
+        const std::wstring range = FormatString(L"（%d至%d%s）", field.range.minimum, field.range.maximum, field.unit);
+        return Refusal{field.editId, FormatString(shown ? L"%s应%s！" : L"请输入%s%s！", field.name, range)};
+    }
+    return std::nullopt;
 }
 
 void Form::Load(const Json::Value& section) const

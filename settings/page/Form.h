@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 #include <span>
+#include <string>
 #include <vector>
 
 #include <json/value.h>
@@ -33,14 +34,23 @@ struct Range {
     int maximum;
 };
 
+// A number typed beside its arrows. What is typed outside the range becomes the nearest bound as it is typed, so
+// that what is saved is what is shown; a text that shows no number (blank, a lone minus) is refused at 确定.
 struct SpinField {
     int editId;
     int spinId;
     const wchar_t* key;
     int fallback;
-    Range range;  // of what is shown at loading and of what is saved
+    Range range;  // of what is shown at loading, of what may be typed and of what is saved
     unsigned editStyle;
-    std::optional<Range> typing;
+    const wchar_t* name;  // in the box that refuses what is typed, with the range and the unit
+    const wchar_t* unit = L"";
+};
+
+// Why the text of a field cannot be saved as it is shown, and which field it is.
+struct Refusal {
+    int editId;
+    std::wstring reason;
 };
 
 struct Choice {
@@ -87,6 +97,9 @@ public:
     // Keeps `items` enabled for as long as one of the check boxes `switches` is ticked.
     void EnableWhen(const std::vector<int>& switches, const std::vector<int>& items);
 
+    // The first enabled number whose text would be saved as another value than it shows.
+    std::optional<Refusal> FindUnsaveable() const;
+
     void Load(const Json::Value& section) const;
     // The other members of `section` stay.
     void Store(Json::Value& section) const;
@@ -101,5 +114,6 @@ private:
 
     CUnifyFontDlg2& m_page;
     std::vector<Binding> m_bindings;
+    std::vector<SpinField> m_numbers;
     std::set<std::pair<int, int>> m_withheld;
 };

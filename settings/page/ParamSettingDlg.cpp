@@ -196,6 +196,12 @@ bool ParamSettingDlg::Refuse(const std::wstring& reason, int editId)
     return false;
 }
 
+bool ParamSettingDlg::AcceptsTyped(const Form& form)
+{
+    const std::optional<Refusal> refusal = form.FindUnsaveable();
+    return !refusal || Refuse(refusal->reason, refusal->editId);
+}
+
 CZvEdit2& ParamSettingDlg::Edit(int id) const
 {
     return Item<CZvEdit2>(id);

@@ -41,6 +41,9 @@ public:
     void OnOK() override;
     void OnCancel() override {}
 
+    // Refuses a number of the page's form that would be saved as another value than it shows.
+    bool CheckParam() override { return AcceptsTyped(m_form); }
+
     // Shows the defaults, and stores nothing.
     virtual void RestoreDefaults() = 0;
 
@@ -79,6 +82,8 @@ protected:
     void ShowNotice(const std::wstring& text);
     // For CheckParam: says why, puts the caret into the edit, and answers false.
     bool Refuse(const std::wstring& reason, int editId);
+    // For CheckParam: refuses the first number of the form whose text would be saved as another value.
+    bool AcceptsTyped(const Form& form);
     CZvEdit2& Edit(int id) const;
 
     Form m_form{*this};

@@ -44,19 +44,24 @@ CDlgPublicInsertOrderSet::CDlgPublicInsertOrderSet(QWidget* parent, PageEnvironm
     m_form.Add(kLayout);
 
     m_expiryForm.Add(CheckField{IDC_EXPIRY, kExpiry, true});
-    m_expiryForm.Add(
-        SpinField{IDC_EXPIRY_DAYS, IDC_EXPIRY_DAYS_SPIN, kExpiryDays, 7, {1, 10000}, kSpinSigned, Range{0, 10000}});
+    m_expiryForm.Add(SpinField{
+        IDC_EXPIRY_DAYS, IDC_EXPIRY_DAYS_SPIN, kExpiryDays, 7, {1, 10000}, kSpinSigned, L"到期提醒天数", L"天"});
     m_expiryForm.EnableWhen({IDC_EXPIRY}, {IDC_EXPIRY_DAYS, IDC_EXPIRY_DAYS_SPIN});
 
     m_outOfMoneyForm.Add(CheckField{IDC_OUT_OF_MONEY, kOutOfMoney, true});
     m_outOfMoneyForm.Add(ChoiceField{IDC_MEASURE, kOutOfMoneyType, 0, kMeasures});
-    m_outOfMoneyForm.Add(
-        SpinField{IDC_PERCENT, IDC_PERCENT_SPIN, kOutOfMoneyPercent, 10, {0, 100}, kSpinSigned, Range{0, 100}});
+    m_outOfMoneyForm.Add(SpinField{
+        IDC_PERCENT, IDC_PERCENT_SPIN, kOutOfMoneyPercent, 10, {0, 100}, kSpinSigned, L"严重价外提醒百分比", L"%"});
     m_outOfMoneyForm.Add(CheckField{IDC_FIRST_ORDER, kFirstOrderOfDay, true});
     m_outOfMoneyForm.EnableWhen({IDC_OUT_OF_MONEY}, {IDC_MEASURE, IDC_PERCENT, IDC_PERCENT_SPIN, IDC_FIRST_ORDER});
 
     if (IsRestrictedVariant())
         ShowItems({IDC_INVALID_DATA_TIP, IDC_SYNC_QUOTE, IDC_ADD_TO_WATCH_LIST}, false);
+}
+
+bool CDlgPublicInsertOrderSet::CheckParam()
+{
+    return AcceptsTyped(m_expiryForm) && AcceptsTyped(m_outOfMoneyForm);
 }
 
 void CDlgPublicInsertOrderSet::LoadSettings(bool restore)

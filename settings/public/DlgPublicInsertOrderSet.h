@@ -7,6 +7,7 @@ class CDlgPublicInsertOrderSet : public ParamSettingDlg {
 public:
     CDlgPublicInsertOrderSet(QWidget* parent, PageEnvironment& environment);
 
+    bool CheckParam() override;
     void RestoreDefaults() override { LoadSettings(true); }
 
 private:

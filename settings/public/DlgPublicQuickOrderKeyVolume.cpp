@@ -22,6 +22,17 @@ void CDlgPublicQuickOrderKeyVolume::OnInitDialog()
     edit.selectAll();
 }
 
+void CDlgPublicQuickOrderKeyVolume::OnOK()
+{
+    auto& edit = Item<CZvEdit2>(IDC_VALUE);
+    const std::wstring text = edit.GetText();
+    if (!text.empty() && std::ranges::all_of(text, [](wchar_t c) { return c >= L'0' && c <= L'9'; }))
+        return EndDialog(IDOK);
+    MessageBoxW(GetSafeHwnd(), L"请输入数量（0至500）！", Templates::kStep.caption, MB_OK);
+    edit.setFocus();
+    edit.selectAll();
+}
+
 void CDlgPublicQuickOrderKeyVolume::OnEnChangeValue()
 {
     constexpr int kLargestStep = 500;

@@ -9,6 +9,9 @@ public:
 
     int Step() const { return m_step; }
 
+    // Refuses a text that shows no number, which would otherwise be taken as 0.
+    void OnOK() override;
+
 private:
     void OnInitDialog() override;
     void OnEnChangeValue();

@@ -28,8 +28,8 @@ constexpr CheckField kSwitches[] = {
 
 constexpr Range kCounts = {1, 10000};
 constexpr SpinField kNumbers[] = {
-    {IDC_IDLE_MINUTES, IDC_IDLE_MINUTES_SPIN, kIdleMinutes, 100, kCounts, kSpinUnsigned, kCounts},
-    {IDC_FAILURES, IDC_FAILURES_SPIN, kAllowedFailures, 10, kCounts, kSpinUnsigned, kCounts},
+    {IDC_IDLE_MINUTES, IDC_IDLE_MINUTES_SPIN, kIdleMinutes, 100, kCounts, kSpinUnsigned, L"锁屏时间", L"分钟"},
+    {IDC_FAILURES, IDC_FAILURES_SPIN, kAllowedFailures, 10, kCounts, kSpinUnsigned, L"密码验证失败次数", L"次"},
 };
 
 constexpr std::pair<int, const wchar_t*> kRequired[] = {
@@ -65,7 +65,7 @@ bool CDlgPublicTradeSafe::CheckParam()
             return false;
         }
     }
-    return true;
+    return ParamSettingDlg::CheckParam();
 }
 
 void CDlgPublicTradeSafe::RestoreDefaults()

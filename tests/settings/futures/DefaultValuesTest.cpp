@@ -81,7 +81,12 @@ TEST_F(DefaultValuesTest, BothPagesEditOneSectionWithoutUndoingEachOther)
             editor.ClickSpin(IDC_CLOSE_SPIN, false);
             editor.Click(IDOK);
         });
-        EditRow(ui, 0, [](Ui editor) { editor.Type(IDC_OPEN, "99"); });
+        // Left without 确定; the arrows stop at the most lots that the edit shows whole.
+        EditRow(ui, 0, [](Ui editor) {
+            editor.Type(IDC_OPEN, "999999999");
+            editor.ClickSpin(IDC_OPEN_SPIN, true);
+            EXPECT_EQ(editor.Text(IDC_OPEN), "999999999");
+        });
         EXPECT_EQ(Rows(ui, 3), Texts{"沪深300 IF 3 0 5"});
 
         ui.GoTo("期货/自动止损止盈");

@@ -180,7 +180,7 @@ TEST_F(FuturesPagesTest, AStoredSceneEnablesTheSettingsOfItsFunctionUntilTheDefa
     }
 }
 
-TEST_F(FuturesPagesTest, AutomaticChaseRefusesMissingNumbersAndClampsLargeOnes)
+TEST_F(FuturesPagesTest, AutomaticChaseRefusesMissingNumbersAndTakesNoMoreThanItStores)
 {
     using namespace Ids::Chase;
     Start(R"({"期货交易自动追单设置": {"期货交易自动追单设置": true, "dropped": 1, "自动追单价格类型": 50}})");
@@ -194,7 +194,7 @@ TEST_F(FuturesPagesTest, AutomaticChaseRefusesMissingNumbersAndClampsLargeOnes)
                 EXPECT_TRUE(ui.HasFocus(id));
             }
             ui.Type(id, "500");
-            EXPECT_EQ(ui.Text(id), "500");
+            EXPECT_EQ(ui.Text(id), "100");
         }
         ui.Choose(IDC_PRICE_TYPE, "停板价");
         ui.Type(IDC_TICKS, "-4");

@@ -51,6 +51,7 @@ TEST_F(UnlistedPagesTest, TheSplitPageChecksBothFormsAndKeepsItsFloor)
         {IDC_RANDOM_MOST, "301", "随机拆单的最大下单手数应<=触发随机拆单的下单手数！"},
         {IDC_RANDOM_MOST, "299", "最大拆单手数应介于【最小拆单手数】与【下单手数】之间！"},
         {IDC_RANDOM_INTERVAL, "", "请输入随机拆单间隔时间（>=0.1秒）！"},
+        {IDC_RANDOM_LEAST, "-", "请输入随机拆单的最小下单手数（0至9999）！"},
     };
     for (const auto& [id, text, complaint] : faults) {
         const std::string before = ui.Text(id);

@@ -206,6 +206,13 @@ TEST_F(KeyboardPageTest, AQuantityActionAsksForItsStep)
         {[](Ui dialog) { dialog.Press(Qt::Key_Escape); }, 1},
         {[](Ui dialog) { dialog.Type(IDC_VALUE, "-6x00"), dialog.Click(IDOK); }, 500},
         {[](Ui dialog) { EXPECT_EQ(dialog.Text(IDC_VALUE), "1"); }, 500},
+        // A blank step would be taken as 0; refused, the dialog is closed and the step stays.
+        {[](Ui dialog) {
+             dialog.Type(IDC_VALUE, "");
+             dialog.Click(IDOK);
+             EXPECT_TRUE(dialog.IsOpen() && dialog.HasFocus(IDC_VALUE));
+         },
+         500},
         {[](Ui dialog) {
              QApplication::clipboard()->setText("-3");
              dialog.Press(Qt::Key_V, Qt::ControlModifier);
@@ -223,7 +230,8 @@ TEST_F(KeyboardPageTest, AQuantityActionAsksForItsStep)
         EXPECT_EQ(SavedColumn("增减下单数量")[0], answer.second);
     }
     EXPECT_EQ(TakeBoxes(),
-              (Texts{Box("数量设置", MB_OK, "不能输入大于500的数！"), Box("数量设置", MB_OK, "不能输入负数！")}));
+              (Texts{Box("数量设置", MB_OK, "不能输入大于500的数！"), Box("数量设置", MB_OK, "请输入数量（0至500）！"),
+                     Box("数量设置", MB_OK, "不能输入负数！")}));
 }
 
 TEST_F(KeyboardPageTest, OnlyAClickOutsideClosesAnEditorAlsoLeftOfTheMainScreen)

@@ -205,3 +205,47 @@ TEST_F(SoundPageTest, ATimeIsTypedAsItReadsAndStoredAsItIsShown)
     EXPECT_EQ(events[10]["触发时间"], "14:30:15");
     EXPECT_EQ(events[12]["触发时间"], "14:00:00");
 }
+
+TEST_F(SoundPageTest, AMoveToAnotherPartForgetsTheDigitTypedSoFar)
+{
+    enum class Move { kTab, kBacktab, kLeft, kRight, kUp, kDown, kWheelUp, kArrowButton, kClick };
+    const struct {
+        int part;  // clicked before the first digit
+        Move move;
+        const char* shown;
+    } cases[] = {
+        {0, Move::kTab, "1:02:40"},     {1, Move::kBacktab, "2:01:40"},     {1, Move::kLeft, "2:01:40"},
+        {0, Move::kRight, "1:02:40"},   {0, Move::kUp, "2:20:40"},          {0, Move::kDown, "2:20:40"},
+        {0, Move::kWheelUp, "2:20:40"}, {0, Move::kArrowButton, "2:20:40"}, {0, Move::kClick, "1:02:40"},
+    };
+    Start(
+        R"({"公共参数交易声音设置": {"用声音提示": true, "声音事件": [{"事件": "指定时间1", "触发时间": "8:20:40"}]}})");
+    Open(1003, 3, [&](Ui ui) {
+        ui.ClickCell(IDC_EVENTS, 10);
+        auto& picker = ui.Get<QTimeEdit>(IDC_TIME);
+        for (const auto& each : cases) {
+            picker.setTime({8, 20, 40});
+            ClickPart(picker, each.part);
+            TypeKeys("1");
+            switch (each.move) {
+            case Move::kTab: ui.Press(Qt::Key_Tab); break;
+            case Move::kBacktab: ui.Press(Qt::Key_Backtab, Qt::ShiftModifier); break;
+            case Move::kLeft: ui.Press(Qt::Key_Left); break;
+            case Move::kRight: ui.Press(Qt::Key_Right); break;
+            case Move::kUp: ui.Press(Qt::Key_Up); break;
+            case Move::kDown: ui.Press(Qt::Key_Down); break;
+            case Move::kWheelUp: {
+                const QPoint inside(picker.width() / 4, picker.height() / 2);
+                QWheelEvent wheel(inside, picker.mapToGlobal(inside), {}, {0, 120}, Qt::NoButton, Qt::NoModifier,
+                                  Qt::NoScrollPhase, false);
+                QApplication::sendEvent(&picker, &wheel);
+                break;
+            }
+            case Move::kArrowButton: QTest::mouseClick(&picker, Qt::LeftButton, {}, {picker.width() - 4, 3}); break;
+            case Move::kClick: ClickPart(picker, 1); break;
+            }
+            TypeKeys("2");
+            EXPECT_EQ(picker.text().toStdString(), each.shown) << each.part << ' ' << static_cast<int>(each.move);
+        }
+    });
+}
