@@ -484,6 +484,27 @@ TEST_F(WindowTest, ARepairOfWhatAPageCouldNotShowKeepsWhatAnotherProcessSavedSin
     }
 }
 
+TEST_F(WindowTest, ARepairOverAChangeThatIsStillToBeSavedKeepsItWhenAnotherProcessSavesMeanwhile)
+{
+    Start(R"({"期货交易自动撤单设置": {"自动撤单时间": 5}})");
+    // Every save fails at once while a folder stands where the lock belongs.
+    const std::filesystem::path lock = m_sandbox.UserCopy().string() + ".lock";
+    std::filesystem::create_directory(lock);
+    EXPECT_FALSE(Config().SetSectionValue(L"期货交易自动撤单设置", L"自动撤单时间", 1000000));
+    OpenAndSave(8, 7, [](Ui ui) { EXPECT_EQ(ui.Text(Cancel::IDC_SECONDS), "10000"); });
+    EXPECT_EQ(m_boxes.TakeTexts(), Texts{"部分交易参数未能保存到文件，请检查磁盘空间和目录权限。"});
+    std::filesystem::remove(lock);
+    EXPECT_EQ(SetInAnotherProcess("公共参数交易安全设置 定时锁屏分钟数 8"), 0);
+
+    // The next save finds the other's copy, which still holds 5, and lays the change and then its repair over it.
+    EXPECT_TRUE(Config().SetSectionValue(L"期货下单设置", L"下单无需确认", true));
+    EXPECT_EQ(Saved()["期货交易自动撤单设置"]["自动撤单时间"], 10000);
+    EXPECT_EQ(Saved()["公共参数交易安全设置"]["定时锁屏分钟数"], 8);
+    int seconds = 0;
+    EXPECT_TRUE(Config().GetSectionInt(L"期货交易自动撤单设置", L"自动撤单时间", seconds, true));
+    EXPECT_EQ(seconds, 10000);
+}
+
 TEST_F(WindowTest, ASectionThatTheCopyLacksIsWrittenWholeAsItIsInEffect)
 {
     m_scenario["privateOptions"] = J(R"({"期货交易自动撤单设置": {"自动撤单时间": 10, "下单板下单": true},
