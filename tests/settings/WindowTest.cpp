@@ -206,6 +206,21 @@ TEST_F(WindowTest, ASaveThatFailsIsReportedOnce)
     EXPECT_EQ(Saved(), J("{}"));
 }
 
+TEST_F(WindowTest, TheLogIsToldThatOkCouldNotSaveOnceTheSaveIsDone)
+{
+    const Handle<CountingLog> log = StartWithCountingLog("{}");
+    const std::filesystem::path lock = m_sandbox.UserCopy().string() + ".lock";
+    std::filesystem::create_directory(lock);
+    {
+        const Watchdog watchdog("确定");
+        OpenAndSave(8, 7, [](Ui ui) { ui.Click(Cancel::IDC_BOARD_ORDERS); });
+    }
+    EXPECT_EQ(m_boxes.TakeTexts(), Texts{"部分交易参数未能保存到文件，请检查磁盘空间和目录权限。"});
+    EXPECT_EQ(log->failures, 1);
+    EXPECT_EQ(Config().GetAllOptions()["期货交易自动撤单设置"]["下单板下单"], true);
+    EXPECT_EQ(Config().GetAllOptions()["log"], J(R"({"failures": 1})"));
+}
+
 TEST_F(WindowTest, OneOkSavesOnceAndARefusalSavesAndTellsNothing)
 {
     const std::string copy = R"({"公共参数交易下单设置": {}, "画线下单设置": {}, "期货交易自动撤单设置": {}})";
