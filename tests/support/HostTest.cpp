@@ -92,9 +92,10 @@ void CountingLog::WriteOperationLog(int, const Json::Value&, const std::wstring&
 void CountingLog::WriteOperationLog2(int, const std::wstring& title, const std::wstring&, const std::wstring&)
 {
     titles.push_back(ToUtf8(title));
-    if (title != L"交易参数保存失败" || std::exchange(m_counting, true))
+    const auto config = m_host.Find<ZVTConfigI>();
+    if (title != L"交易参数保存失败" || !config || std::exchange(m_counting, true))
         return;
-    m_host.Find<ZVTConfigI>()->SetSectionValue(L"log", L"failures", ++failures);
+    config->SetSectionValue(L"log", L"failures", ++failures);
     m_counting = false;
 }
 
