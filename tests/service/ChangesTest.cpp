@@ -124,6 +124,11 @@ TEST(ChangesTest, ARepairIsLaidAfterThePendingChangesThatItWasMadeOver)
          R"({"s": {"a": 5, "b": 2}})",
          0,
          R"({"s": {"a": 1000000, "b": 2}})"},
+        // Unlike a repair, a change of a whole section covers those below it, also one that the file would refuse.
+        {{{{"s", "a"}, Json::Value("x"), true}, {{"s"}, J(R"({"a": 2})"), false}},
+         R"({"s": {"a": 1}})",
+         0,
+         R"({"s": {"a": 2}})"},
         // A later change of its own covers both.
         {{{{"s", "a"}, set, true}, {{"s", "a"}, repaired, false, set}, {{"s", "a"}, Json::Value(3), true}},
          R"({"s": {"a": 5}})",
