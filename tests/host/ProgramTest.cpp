@@ -49,14 +49,15 @@ TEST_F(ProgramTest, GetsAndSetsSettings)
 TEST_F(ProgramTest, ASetSaysWhatBecameOfItsChangeAtStop)
 {
     EXPECT_EQ(Run("set 期货交易自动撤单设置 自动撤单时间 6"), 0);
-    // Another process holds the turn longer than the setter waits for it, and lets go before the stop's save
-    // gives up: that save writes the change. It takes as long as the setter's patience.
+    // The test holds the turn, as another process would, longer than the setter waits for it, and lets go before
+    // the stop's save gives up: that save writes the change. It takes as long as the setter's patience, 10 s.
     std::optional<Platform::FileTurn> turn(std::in_place, Wide(m_sandbox.UserCopy()), std::chrono::milliseconds(0));
     ASSERT_TRUE(turn->IsHeld());
     std::atomic<bool> ended = false;
     int status = -1;
     std::thread set([&] {
-        status = Run("set 期货交易自动撤单设置 自动撤单时间 7", "timeout 60");
+        // Killed where it would hang, which a setter and a stop that both wait out the turn do not.
+        status = Run("set 期货交易自动撤单设置 自动撤单时间 7", "timeout " + std::to_string(2 * kLongestRun));
         ended = true;
     });
     while (!ended && ReadBytes(m_sandbox.UserFolder() / "log.jsonl").find("交易参数保存失败") == std::string::npos)
