@@ -209,14 +209,19 @@ bool ZVTConfigInterface::Write(const Path& path, const Json::Value& value, bool 
 {
     if (DryRun::Refuses(L"setter", path.empty() ? L"" : path.front()))
         return false;
-    const std::lock_guard save(m_saveLock);
-    const Json::Value* stored = FindPath(userDocument, path);
-    if (!CanHoldPath(userDocument, path) || (checkKind && stored && !MayReplace(*stored, value)) ||
-        !CanBeReadBack(value, path.size() + 1))
-        return false;
-    // A value that it is given is meant even where it is what this process holds already, as the file may
-    // hold another by now.
-    return SaveTradeOptions(Record({{ToNames(path), value, checkKind}}));
+    Notes notes;
+    const bool saved = [&] {
+        const std::lock_guard save(m_saveLock);
+        const Json::Value* stored = FindPath(userDocument, path);
+        if (!CanHoldPath(userDocument, path) || (checkKind && stored && !MayReplace(*stored, value)) ||
+            !CanBeReadBack(value, path.size() + 1))
+            return false;
+        // A value that it is given is meant even where it is what this process holds already, as the file may
+        // hold another by now.
+        return SaveTradeOptions(notes, Record({{ToNames(path), value, checkKind}}));
+    }();
+    Tell(notes);
+    return saved;
 }
 
 PageWrites::Outcome ZVTConfigInterface::SetOptionValues(const std::vector<Change>& changes)
@@ -224,17 +229,22 @@ PageWrites::Outcome ZVTConfigInterface::SetOptionValues(const std::vector<Change
     if (DryRun::Refuses(L"setter",
                         changes.empty() || changes.front().path.empty() ? L"" : changes.front().path.front()))
         return Outcome::kRefused;
-    const std::lock_guard save(m_saveLock);
-    std::vector<SettingChange> writes;
-    for (const auto& [path, value, onlyOver] : changes) {
-        if (path.empty() || (value && !CanBeReadBack(*value, path.size() + 1)))
-            return Outcome::kRefused;
-        writes.push_back({ToNames(path), value, false, onlyOver});
-    }
-    std::vector<SettingChange> made = LayPageBatch(userDocument, std::move(writes)).changes;
-    if (made.empty())
-        return Outcome::kSaved;
-    return SaveTradeOptions(Record(std::move(made))) ? Outcome::kSaved : Outcome::kUnsaved;
+    Notes notes;
+    const Outcome outcome = [&] {
+        const std::lock_guard save(m_saveLock);
+        std::vector<SettingChange> writes;
+        for (const auto& [path, value, onlyOver] : changes) {
+            if (path.empty() || (value && !CanBeReadBack(*value, path.size() + 1)))
+                return Outcome::kRefused;
+            writes.push_back({ToNames(path), value, false, onlyOver});
+        }
+        std::vector<SettingChange> made = LayPageBatch(userDocument, std::move(writes)).changes;
+        if (made.empty())
+            return Outcome::kSaved;
+        return SaveTradeOptions(notes, Record(std::move(made))) ? Outcome::kSaved : Outcome::kUnsaved;
+    }();
+    Tell(notes);
+    return outcome;
 }
 
 bool ZVTConfigInterface::HasOption(const Path& path)

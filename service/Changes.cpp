@@ -106,9 +106,9 @@ PageBatch LayPageBatch(const Json::Value& document, std::vector<SettingChange> w
 
 PendingChanges::Number PendingChanges::Add(SettingChange change)
 {
-    // The path itself and those below it follow one another in the map.
+    // The path itself and those below it follow one another in the map. A repair covers none of them.
     for (auto covered = m_byPath.lower_bound(change.path);
-         covered != m_byPath.end() && StartsWith(covered->first, change.path);) {
+         !change.onlyOver && covered != m_byPath.end() && StartsWith(covered->first, change.path);) {
         m_inOrder.erase(covered->second);
         covered = m_byPath.erase(covered);
     }
@@ -116,6 +116,14 @@ PendingChanges::Number PendingChanges::Add(SettingChange change)
     m_byPath.emplace(change.path, number);
     m_inOrder.emplace(number, std::move(change));
     return number;
+}
+
+void PendingChanges::Forget(const std::vector<std::string>& path, Number number)
+{
+    const auto [first, last] = m_byPath.equal_range(path);
+    const auto found = std::find_if(first, last, [number](const auto& entry) { return entry.second == number; });
+    if (found != last)
+        m_byPath.erase(found);
 }
 
 void PendingChanges::Clear()

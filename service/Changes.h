@@ -48,8 +48,10 @@ struct PageBatch {
 PageBatch LayPageBatch(const Json::Value& document, std::vector<SettingChange> writes);
 
 // The changes not yet on disk, in the order in which they were made. A change replaces any earlier one of
-// the same setting or of a setting below it, which it covers, so that nothing is kept twice; each costs a
-// time logarithmic in the number kept.
+// the same setting or of a setting below it, which it covers, so that it is not kept twice; each costs a
+// time logarithmic in the number kept. A repair replaces none: it was made over this process's document,
+// earlier changes included, so it is laid after them and holds where they leave what it was made over. Were
+// it to replace them, a save that finds another value in the file would pass it over and lose both.
 class PendingChanges {
 public:
     using Number = std::uint64_t;
@@ -69,13 +71,16 @@ public:
                 continue;
             }
             dropped(change->first, change->second);
-            m_byPath.erase(change->second.path);
+            Forget(change->second.path, change->first);
             change = m_inOrder.erase(change);
         }
     }
 
 private:
-    std::map<std::vector<std::string>, Number> m_byPath;
+    void Forget(const std::vector<std::string>& path, Number number);
+
+    // A setting has more than one change only where repairs follow a change of it.
+    std::multimap<std::vector<std::string>, Number> m_byPath;
     std::map<Number, SettingChange> m_inOrder;
     Number m_next = 0;
 };

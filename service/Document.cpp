@@ -113,12 +113,6 @@ const Json::Value& AsStored(const Json::Value& document)
     return document.isNull() ? empty : document;
 }
 
-void Tell(const Notes& notes)
-{
-    for (const auto& [title, text] : notes)
-        TellLog(title, text);
-}
-
 std::wstring PathText(const std::vector<std::string>& path)
 {
     Json::Value names(Json::arrayValue);
@@ -205,20 +199,35 @@ ZVTConfigInterface::ZVTConfigInterface(ServiceEnvironment& environment)
 
 void ZVTConfigInterface::Start()
 {
-    const std::lock_guard save(m_saveLock);
-    m_defaultsPath = AbsoluteDefaultsPath();
     Notes notes;
-    m_environment.DefaultsDocument() = ReadDefaults(m_defaultsPath, notes);
-    m_changes.Clear();
-    TakeUserCopy(UserCopyPath(), notes);
+    // The host's private options are asked for before the lock is taken.
+    const std::wstring defaultsPath = AbsoluteDefaultsPath();
+    Json::Value defaults = ReadDefaults(defaultsPath, notes);
+    {
+        const std::lock_guard save(m_saveLock);
+        m_defaultsPath = defaultsPath;
+        m_environment.DefaultsDocument() = std::move(defaults);
+        m_changes.Clear();
+        TakeUserCopy(UserCopyPath(), notes);
+    }
     Tell(notes);
 }
 
 void ZVTConfigInterface::Stop()
 {
-    const std::lock_guard save(m_saveLock);
-    if (m_startUnsaved || m_copyDamaged || !m_changes.IsEmpty())
-        SaveTradeOptions();
+    Notes notes;
+    {
+        const std::lock_guard save(m_saveLock);
+        if (m_startUnsaved || m_copyDamaged || !m_changes.IsEmpty())
+            SaveTradeOptions(notes);
+    }
+    Tell(notes);
+}
+
+void ZVTConfigInterface::Tell(const Notes& notes)
+{
+    for (const auto& [title, text] : notes)
+        TellLog(title, text);
 }
 
 void ZVTConfigInterface::Publish(Json::Value document, SectionIndex index)
@@ -258,17 +267,14 @@ void ZVTConfigInterface::TakeUserCopy(const std::wstring& path, Notes& notes)
     PublishWithIndex(std::move(copy));
 }
 
-bool ZVTConfigInterface::SaveTradeOptions(PendingChanges::Number firstOwn)
+bool ZVTConfigInterface::SaveTradeOptions(Notes& notes, PendingChanges::Number firstOwn)
 {
     const auto users = GetUserMgrSvc();
     if (!users)
         return true;
     const std::wstring folder = UserSettingsFolder(*users);
-    Notes notes;
-    const bool saved = !folder.empty() && EnsureDirectory(folder) ? SaveToUserCopy(folder + kFileName, firstOwn, notes)
-                                                                  : SaveToFallback(folder, firstOwn, notes);
-    Tell(notes);
-    return saved;
+    return !folder.empty() && EnsureDirectory(folder) ? SaveToUserCopy(folder + kFileName, firstOwn, notes)
+                                                      : SaveToFallback(folder, firstOwn, notes);
 }
 
 std::optional<Platform::FileRead> ZVTConfigInterface::ReadInTurn(const std::wstring& path,

@@ -191,12 +191,15 @@ public:
     bool GetConditionOrderUseQueuePrice() override;
 
 private:
-    // Document.cpp. All are called with m_saveLock held. What they have to tell the host's log waits in
-    // `notes` until no file is locked.
+    // Document.cpp. Tells the host's log what `notes` hold, in order. Called with m_saveLock released, so that
+    // a log that calls a setter, or anything else that saves, does not wait for itself.
+    static void Tell(const Notes& notes);
+    // All that follow are called with m_saveLock held. What they have to tell the host's log waits in `notes`
+    // until the lock is released.
     void TakeUserCopy(const std::wstring& path, Notes& notes);
     // Writes what the file lacks. False when that could not be written, or when a change numbered
     // `firstOwn` or later has been dropped, as it would replace what another process saved.
-    bool SaveTradeOptions(PendingChanges::Number firstOwn = PendingChanges::Number(-1));
+    bool SaveTradeOptions(Notes& notes, PendingChanges::Number firstOwn = PendingChanges::Number(-1));
     bool SaveToUserCopy(const std::wstring& path, PendingChanges::Number firstOwn, Notes& notes);
     // Writes the pending changes over what the fallback holds, and leaves them pending for the user's copy.
     bool SaveToFallback(const std::wstring& userFolder, PendingChanges::Number firstOwn, Notes& notes);
@@ -249,7 +252,9 @@ private:
     Json::Value userDocument;
     SectionIndex m_userIndex;
 
-    std::mutex m_saveLock;        // guards what follows, and is taken before m_documentLock
+    // Guards what follows, and is taken before m_documentLock. Of the host, only the user manager is called
+    // while it is held.
+    std::mutex m_saveLock;
     std::wstring m_defaultsPath;  // absolute
     // The file that this process last read or wrote, and what it found there: a print of the bytes that it
     // read or wrote, or nothing for no file, one too large to read or one that could not be read. A save

@@ -18,7 +18,7 @@ const char kUsage[] = R"(usage: zvt-host [--user-dir DIR] [--scenario FILE] [COM
   get [SECTION] KEY
         print one setting as JSON, as another component would read it
   set [SECTION] KEY JSON
-        write one setting
+        write one setting; where only the plug-in's stop could save it, say so
 
 Exit status: 0 done, found or may be sent; 1 refused, not found or not saved; 2 bad arguments or input.
 )";

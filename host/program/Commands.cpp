@@ -58,6 +58,17 @@ bool Ask(ZVTConfigI& service, const ZVTConfigI::Path& path, SectionGetter inSect
     return true;
 }
 
+// Whether the user's copy in `userFolder` is one whole document that holds `value` at `path`.
+bool CopyHolds(const std::string& userFolder, const ZVTConfigI::Path& path, const Json::Value& value)
+{
+    const auto bytes = Zelvo::Platform::InputFile(FromUtf8(userFolder + "/TradeCfg/TradeOptions.json")).ReadAll();
+    Json::Value copy;
+    if (!bytes || !ParseJsonBytes(*bytes, copy) || !copy.isObject())
+        return false;
+    const Json::Value* stored = JsonFindPath(&copy, path);
+    return stored && *stored == value;
+}
+
 MessageBoxHook Answering(bool yes)
 {
     return [yes](const MessageBoxRequest& box) {
@@ -156,14 +167,24 @@ bool RunGet(const StandInHost& host, const CommandLine& line)
     return true;
 }
 
-bool RunSet(const StandInHost& host, const CommandLine& line)
+bool RunSet(const StandInHost& host, const CommandLine& line, const std::function<void()>& stopPlugin)
 {
     Json::Value value;
     if (!ParseJsonBytes(line.operands.back(), value))
         throw UsageError("'" + line.operands.back() + "' is not JSON; a text needs its double quotes");
-    const auto service = host.Find<ZVTConfigI>();
     const ZVTConfigI::Path path = ToPath({line.operands.begin(), line.operands.end() - 1});
-    const bool saved =
-        path.size() == 2 ? service->SetSectionValue(path[0], path[1], value) : service->SetKeyValue(path[0], value);
-    return saved || Fail("not saved: the stored value is of another kind, or the file cannot be written");
+    const bool saved = [&] {
+        const auto service = host.Find<ZVTConfigI>();
+        return path.size() == 2 ? service->SetSectionValue(path[0], path[1], value)
+                                : service->SetKeyValue(path[0], value);
+    }();
+    if (saved)
+        return true;
+    // A change that its setter could not save is still in effect, and the plug-in tries again when it stops.
+    stopPlugin();
+    if (!CopyHolds(line.userFolder, path, value))
+        return Fail("not saved, also not at stop: the stored value is of another kind, or the file cannot be "
+                    "written");
+    std::cerr << "zvt-host: saved only at stop: the file could not be written at once\n";
+    return true;
 }

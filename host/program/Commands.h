@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include <json/value.h>
@@ -14,4 +15,6 @@ Json::Value ReadObject(const std::string& path);
 bool RunSettings(const Zelvo::Host::StandInHost& host, const CommandLine& line);
 bool RunOrder(const Zelvo::Host::StandInHost& host, const CommandLine& line);
 bool RunGet(const Zelvo::Host::StandInHost& host, const CommandLine& line);
-bool RunSet(const Zelvo::Host::StandInHost& host, const CommandLine& line);
+// A change that the setter could not save is looked for in the user's copy once `stopPlugin` has stopped the
+// plug-in, which saves what it could not save before.
+bool RunSet(const Zelvo::Host::StandInHost& host, const CommandLine& line, const std::function<void()>& stopPlugin);

@@ -73,12 +73,12 @@ bool Run(const CommandLine& line, char* programName)
 
     StandInHost host({FromUtf8(line.userFolder), scenario});
     FillSkinTable(*host.Find<Zelvo::Interface::ThemeSvcI>());
-    const Plugin plugin(host, folder + L"/ZVTConfig.so");
+    std::optional<Plugin> plugin(std::in_place, host, folder + L"/ZVTConfig.so");
     if (line.command == "order")
         return RunOrder(host, line);
     if (line.command == "get")
         return RunGet(host, line);
-    return line.command == "set" ? RunSet(host, line) : RunSettings(host, line);
+    return line.command == "set" ? RunSet(host, line, [&] { plugin.reset(); }) : RunSettings(host, line);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <sys/wait.h>
+#include <thread>
 
+#include "platform/Files.h"
 #include "support/HostTest.h"
 
 namespace {
@@ -42,6 +44,38 @@ TEST_F(ProgramTest, GetsAndSetsSettings)
     WriteBytes(m_sandbox.UserCopy(), R"({"证券下单设置": {"下单无需确认": 1}})");
     EXPECT_EQ(Run("get 证券下单设置 下单无需确认"), 0);
     EXPECT_EQ(m_output, "false\n");
+}
+
+TEST_F(ProgramTest, ASetSaysWhatBecameOfItsChangeAtStop)
+{
+    EXPECT_EQ(Run("set 期货交易自动撤单设置 自动撤单时间 6"), 0);
+    // The test holds the turn, as another process would, longer than the setter waits for it, and lets go before
+    // the stop's save gives up: that save writes the change. It takes as long as the setter's patience, 10 s.
+    std::optional<Platform::FileTurn> turn(std::in_place, Wide(m_sandbox.UserCopy()), std::chrono::milliseconds(0));
+    ASSERT_TRUE(turn->IsHeld());
+    std::atomic<bool> ended = false;
+    int status = -1;
+    std::thread set([&] {
+        // Killed where it would hang, which a setter and a stop that both wait out the turn do not.
+        status = Run("set 期货交易自动撤单设置 自动撤单时间 7", "timeout " + std::to_string(2 * kLongestRun));
+        ended = true;
+    });
+    while (!ended && ReadBytes(m_sandbox.UserFolder() / "log.jsonl").find("交易参数保存失败") == std::string::npos)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    turn.reset();
+    set.join();
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(m_errors, "zvt-host: saved only at stop: the file could not be written at once\n");
+    EXPECT_EQ(J(ReadBytes(m_sandbox.UserCopy()))["期货交易自动撤单设置"]["自动撤单时间"], 7);
+
+    // Where the stop cannot save it either, it is not saved.
+    const std::filesystem::path lock = m_sandbox.UserCopy().string() + ".lock";
+    std::filesystem::remove(lock);
+    std::filesystem::create_directory(lock);
+    EXPECT_EQ(Run("set 期货交易自动撤单设置 自动撤单时间 8"), 1);
+    EXPECT_EQ(m_errors, "zvt-host: not saved, also not at stop: the stored value is of another kind, or the file "
+                        "cannot be written\n");
+    EXPECT_EQ(J(ReadBytes(m_sandbox.UserCopy()))["期货交易自动撤单设置"]["自动撤单时间"], 7);
 }
 
 TEST_F(ProgramTest, TheAnswerToASampleOrderIsTheExitStatus)

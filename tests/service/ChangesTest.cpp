@@ -97,3 +97,52 @@ TEST(ChangesTest, AChangeReplacesEarlierOnesOfItsSettingAndBelowAndTheRestKeepTh
     changes.Clear();
     EXPECT_TRUE(changes.IsEmpty());
 }
+
+TEST(ChangesTest, ARepairIsLaidAfterThePendingChangesThatItWasMadeOver)
+{
+    // What the next save finds in the file, once another process has saved: the repair's condition holds only
+    // where this process's own change is laid first.
+    const Json::Value set(1000000);
+    const Json::Value repaired(10000);
+    const struct {
+        std::vector<SettingChange> changes;
+        const char* file;
+        int dropped;
+        const char* result;
+    } cases[] = {
+        {{{{"s", "a"}, set, true}, {{"s", "a"}, repaired, false, set}},
+         R"({"s": {"a": 5}, "u": 1})",
+         0,
+         R"({"s": {"a": 10000}, "u": 1})"},
+        // Where another process gave the setting another kind, the change is dropped and the repair passed over.
+        {{{{"s", "a"}, set, true}, {{"s", "a"}, repaired, false, set}},
+         R"({"s": {"a": "x"}})",
+         1,
+         R"({"s": {"a": "x"}})"},
+        // A repair of a whole section that no longer holds what it was made over keeps the change below it.
+        {{{{"s", "a"}, set, true}, {{"s"}, J(R"({"a": 10000})"), false, J(R"({"a": 1000000})")}},
+         R"({"s": {"a": 5, "b": 2}})",
+         0,
+         R"({"s": {"a": 1000000, "b": 2}})"},
+        // Unlike a repair, a change of a whole section covers those below it, also one that the file would refuse.
+        {{{{"s", "a"}, Json::Value("x"), true}, {{"s"}, J(R"({"a": 2})"), false}},
+         R"({"s": {"a": 1}})",
+         0,
+         R"({"s": {"a": 2}})"},
+        // A later change of its own covers both.
+        {{{{"s", "a"}, set, true}, {{"s", "a"}, repaired, false, set}, {{"s", "a"}, Json::Value(3), true}},
+         R"({"s": {"a": 5}})",
+         0,
+         R"({"s": {"a": 3}})"},
+    };
+    for (const auto& each : cases) {
+        PendingChanges changes;
+        for (const SettingChange& change : each.changes)
+            changes.Add(change);
+        Json::Value document = J(each.file);
+        int dropped = 0;
+        changes.LayOver(document, [&](PendingChanges::Number, const SettingChange&) { ++dropped; });
+        EXPECT_EQ(dropped, each.dropped) << each.file;
+        EXPECT_EQ(document, J(each.result)) << each.file;
+    }
+}

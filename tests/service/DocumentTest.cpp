@@ -198,6 +198,28 @@ TEST_F(DocumentTest, AFailedSaveIsReportedAndGoesOutWithTheNext)
     EXPECT_TRUE(Config().SetKeyValue(L"c", 3));
 }
 
+TEST_F(DocumentTest, TheHostsLogIsToldOnceTheSaveIsDoneSoThatItMayCallASetter)
+{
+    const Handle<CountingLog> log = StartWithCountingLog(R"({"s": {"a": 1}})");
+    // Every save fails at once while a folder stands where the lock belongs.
+    const fs::path lock = m_sandbox.UserCopy().string() + ".lock";
+    fs::create_directory(lock);
+
+    {
+        const Watchdog watchdog("a setter");
+        EXPECT_FALSE(Config().SetSectionValue(L"s", L"a", 2));
+    }
+    EXPECT_EQ(log->titles, Texts(2, "交易参数保存失败"));
+    EXPECT_EQ(Config().GetAllOptions(), J(R"({"s": {"a": 2}, "log": {"failures": 1}})"));
+    // The log's change at stop comes after the last save, and goes nowhere.
+    {
+        const Watchdog watchdog("stop");
+        Stop();
+    }
+    EXPECT_EQ(log->titles, Texts(4, "交易参数保存失败"));
+    EXPECT_EQ(log->failures, 2);
+}
+
 TEST_F(DocumentTest, ACopyThatCouldNotBeReadIsSavedOverAsUsualOnceItCanBe)
 {
     m_defaults = J(R"({"s": {"a": 1}})");

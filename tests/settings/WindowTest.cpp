@@ -234,6 +234,21 @@ TEST_F(WindowTest, ABatchThatTheServiceRefusesKeepsTheWindowOpenAndIsNotRecorded
     EXPECT_EQ(changed->count, 1);
 }
 
+TEST_F(WindowTest, TheLogIsToldThatOkCouldNotSaveOnceTheSaveIsDone)
+{
+    const Handle<CountingLog> log = StartWithCountingLog("{}");
+    const std::filesystem::path lock = m_sandbox.UserCopy().string() + ".lock";
+    std::filesystem::create_directory(lock);
+    {
+        const Watchdog watchdog("确定");
+        OpenAndSave(8, 7, [](Ui ui) { ui.Click(Cancel::IDC_BOARD_ORDERS); });
+    }
+    EXPECT_EQ(m_boxes.TakeTexts(), Texts{"部分交易参数未能保存到文件，请检查磁盘空间和目录权限。"});
+    EXPECT_EQ(log->failures, 1);
+    EXPECT_EQ(Config().GetAllOptions()["期货交易自动撤单设置"]["下单板下单"], true);
+    EXPECT_EQ(Config().GetAllOptions()["log"], J(R"({"failures": 1})"));
+}
+
 TEST_F(WindowTest, OneOkSavesOnceAndARefusalSavesAndTellsNothing)
 {
     const std::string copy = R"({"公共参数交易下单设置": {}, "画线下单设置": {}, "期货交易自动撤单设置": {}})";
@@ -510,6 +525,27 @@ TEST_F(WindowTest, ARepairOfWhatAPageCouldNotShowKeepsWhatAnotherProcessSavedSin
             EXPECT_EQ(Json::Value(answer), Saved()[field.section][field.key]);
         }
     }
+}
+
+TEST_F(WindowTest, ARepairOverAChangeThatIsStillToBeSavedKeepsItWhenAnotherProcessSavesMeanwhile)
+{
+    Start(R"({"期货交易自动撤单设置": {"自动撤单时间": 5}})");
+    // Every save fails at once while a folder stands where the lock belongs.
+    const std::filesystem::path lock = m_sandbox.UserCopy().string() + ".lock";
+    std::filesystem::create_directory(lock);
+    EXPECT_FALSE(Config().SetSectionValue(L"期货交易自动撤单设置", L"自动撤单时间", 1000000));
+    OpenAndSave(8, 7, [](Ui ui) { EXPECT_EQ(ui.Text(Cancel::IDC_SECONDS), "10000"); });
+    EXPECT_EQ(m_boxes.TakeTexts(), Texts{"部分交易参数未能保存到文件，请检查磁盘空间和目录权限。"});
+    std::filesystem::remove(lock);
+    EXPECT_EQ(SetInAnotherProcess("公共参数交易安全设置 定时锁屏分钟数 8"), 0);
+
+    // The next save finds the other's copy, which still holds 5, and lays the change and then its repair over it.
+    EXPECT_TRUE(Config().SetSectionValue(L"期货下单设置", L"下单无需确认", true));
+    EXPECT_EQ(Saved()["期货交易自动撤单设置"]["自动撤单时间"], 10000);
+    EXPECT_EQ(Saved()["公共参数交易安全设置"]["定时锁屏分钟数"], 8);
+    int seconds = 0;
+    EXPECT_TRUE(Config().GetSectionInt(L"期货交易自动撤单设置", L"自动撤单时间", seconds, true));
+    EXPECT_EQ(seconds, 10000);
 }
 
 TEST_F(WindowTest, ASectionThatTheCopyLacksIsWrittenWholeAsItIsInEffect)

@@ -3,6 +3,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <grp.h>
+#include <iostream>
 #include <sstream>
 #include <sys/file.h>
 #include <sys/wait.h>
@@ -67,6 +68,37 @@ FileSizeLimit::~FileSizeLimit()
     setrlimit(RLIMIT_FSIZE, &m_before);
 }
 
+Watchdog::Watchdog(std::string what)
+    : m_watch([this, what = std::move(what)] {
+          if (m_ended.wait_for(std::chrono::seconds(kLongestRun)) != std::future_status::ready) {
+              std::cerr << what << " did not end: it waits for itself\n";
+              std::_Exit(EXIT_FAILURE);
+          }
+      })
+{}
+
+Watchdog::~Watchdog()
+{
+    m_done.set_value();
+    m_watch.join();
+}
+
+void CountingLog::WriteOperationLog(int, const Json::Value&, const std::wstring& title, const std::wstring&,
+                                    const std::wstring&)
+{
+    titles.push_back(ToUtf8(title));
+}
+
+void CountingLog::WriteOperationLog2(int, const std::wstring& title, const std::wstring&, const std::wstring&)
+{
+    titles.push_back(ToUtf8(title));
+    const auto config = m_host.Find<ZVTConfigI>();
+    if (title != L"交易参数保存失败" || !config || std::exchange(m_counting, true))
+        return;
+    config->SetSectionValue(L"log", L"failures", ++failures);
+    m_counting = false;
+}
+
 void HostTest::Start()
 {
     StartHostAlone();
@@ -89,6 +121,18 @@ void HostTest::StartHostAlone()
 {
     Stop();
     m_host.emplace(Host::HostSettings{Wide(m_sandbox.UserFolder()), m_scenario, m_without});
+}
+
+Handle<CountingLog> HostTest::StartWithCountingLog(std::string_view userCopy)
+{
+    m_without.insert(LogServiceI::kName);
+    StartHostAlone();
+    Handle<CountingLog> log(new CountingLog(*m_host));
+    m_host->GetManager()->RegisterService(log);
+    WriteBytes(m_sandbox.DefaultsFile(), JsonToStyledBytes(m_defaults));
+    WriteBytes(m_sandbox.UserCopy(), userCopy);
+    m_plugin.emplace(*m_host, PluginPath());
+    return log;
 }
 
 void HostTest::Stop()

@@ -2,19 +2,23 @@
 
 #include <atomic>
 #include <deque>
+#include <future>
 #include <mutex>
 #include <optional>
 #include <sys/resource.h>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "ZelvoInterface/RecordServices.h"
 #include "ZelvoInterface/TradeServices.h"
 #include "ZelvoInterface/ZVTConfigI.h"
 #include "ZelvoUtility/JsonHelpers.h"
 #include "ZelvoUtility/Text.h"
 #include "controls/MessageBox.h"
 #include "host/Plugin.h"
+#include "host/Services.h"
 #include "host/StandInHost.h"
 #include "support/Sandbox.h"
 
@@ -65,6 +69,40 @@ inline constexpr int kCannotRun = 127;
 // How long, in seconds, a run that could hang may take before it is killed: twice a save's patience for the turn.
 inline constexpr unsigned kLongestRun = 20;
 
+// While it lives, a call that waits for itself ends the tests once it has waited for kLongestRun, rather than
+// hang them.
+class Watchdog {
+public:
+    explicit Watchdog(std::string what);
+    Watchdog(const Watchdog&) = delete;
+    Watchdog& operator=(const Watchdog&) = delete;
+    ~Watchdog();
+
+private:
+    std::promise<void> m_done;
+    std::future<void> m_ended = m_done.get_future();
+    std::thread m_watch;
+};
+
+// A host's log that keeps a count of failed saves among the plug-in's settings: told that a save failed, it
+// calls a setter, which may fail and tell it so in turn. It keeps the titles that it is told.
+class CountingLog : public Host::Service<LogServiceI> {
+public:
+    explicit CountingLog(const Host::StandInHost& host) : m_host(host) {}
+
+    void WriteOperationLog(int, const Json::Value&, const std::wstring& title, const std::wstring&,
+                           const std::wstring&) override;
+    void WriteOperationLog2(int, const std::wstring& title, const std::wstring&, const std::wstring&) override;
+    void WriteRecord(const Json::Value&) override {}
+
+    Texts titles;
+    int failures = 0;
+
+private:
+    const Host::StandInHost& m_host;
+    bool m_counting = false;
+};
+
 // The folder where saves go when the user's folder cannot be used, which all tests of the program share: one
 // test at a time holds it, and empties it when it takes it and when it lets it go.
 class FallbackFolder {
@@ -89,6 +127,8 @@ protected:
     void Start();
     void Start(std::string_view userCopy);
     void StartHostAlone();
+    // Starts with a CountingLog in place of the host's log.
+    Handle<CountingLog> StartWithCountingLog(std::string_view userCopy);
     void Stop();
 
     ZVTConfigI& Config() { return *m_host->Find<ZVTConfigI>(); }
