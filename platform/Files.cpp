@@ -144,6 +144,17 @@ FileDescriptor OpenLock(const std::string& path, std::string& why)
     return why.empty() ? std::move(lock) : FileDescriptor(-1);
 }
 
+// The file to be replaced, opened only to be locked, as it can be: a lock needs no right to write.
+FileDescriptor OpenToLock(const std::string& path)
+{
+    constexpr int kFlags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+    FileDescriptor file(open(path.c_str(), O_RDONLY | kFlags));
+    if (file.Get() < 0 && errno == EACCES)
+        file = FileDescriptor(open(path.c_str(), O_WRONLY | kFlags));
+    const auto status = file.Get() < 0 ? std::nullopt : StatusOf(file);
+    return status && S_ISREG(status->st_mode) ? std::move(file) : FileDescriptor(-1);
+}
+
 FileRead Unreadable(std::string why)
 {
     return {FileRead::Found::kUnreadable, {}, std::move(why)};
@@ -259,30 +270,70 @@ FileTurn::FileTurn(std::wstring_view path, std::chrono::milliseconds patience) :
         return;
     }
     m_before = StatusOf(m_target);
-    const std::string lockPath = m_target + ".lock";
-    std::string why;
-    FileDescriptor lock = OpenLock(lockPath, why);
-    if (lock.Get() < 0) {
-        Fail(lockPath, why);
-        return;
-    }
-    // Polled, so that a writer that has stalled holds up the next one only for a while.
     const auto deadline = std::chrono::steady_clock::now() + patience;
+    std::optional<FileDescriptor> lock = TakeLock(deadline, patience);
+    if (lock && LockFile(deadline, patience))
+        m_lock = std::move(lock);
+}
+
+// A lock that was deleted or replaced while it was waited for, or since, no longer keeps out a writer who opens
+// the name anew: the turn is only had on the lock that is at the name once it is held.
+std::optional<FileDescriptor> FileTurn::TakeLock(Clock::time_point deadline, std::chrono::milliseconds patience)
+{
+    const std::string lockPath = m_target + ".lock";
+    for (;;) {
+        std::string why;
+        FileDescriptor lock = OpenLock(lockPath, why);
+        if (lock.Get() < 0) {
+            Fail(lockPath, why);
+            return std::nullopt;
+        }
+        if (!Wait(lock, lockPath, deadline, patience))
+            return std::nullopt;
+        Status there{};
+        if (lstat(lockPath.c_str(), &there) == 0 && AreSame(StatusOf(lock), there))
+            return lock;
+    }
+}
+
+// The file itself is locked as well, and what replaces it from before its rename, so that a writer whose lock
+// was deleted under it still keeps out the next one, who finds the file at its name locked. A file that cannot
+// be opened is left to the lock at its name.
+bool FileTurn::LockFile(Clock::time_point deadline, std::chrono::milliseconds patience)
+{
+    for (;;) {
+        FileDescriptor file = OpenToLock(m_target);
+        if (file.Get() < 0)
+            return true;
+        if (!Wait(file, m_target, deadline, patience))
+            return false;
+        Status there{};
+        if (lstat(m_target.c_str(), &there) != 0 || AreSame(StatusOf(file), there)) {
+            m_file = std::move(file);
+            return true;
+        }
+    }
+}
+
+// Polled, so that a writer that has stalled holds up the next one only for a while.
+bool FileTurn::Wait(const FileDescriptor& lock, const std::string& path, Clock::time_point deadline,
+                    std::chrono::milliseconds patience)
+{
     auto pause = std::chrono::milliseconds(1);
     constexpr auto kLongestPause = std::chrono::milliseconds(20);
     while (flock(lock.Get(), LOCK_EX | LOCK_NB) != 0) {
         if (errno != EWOULDBLOCK && errno != EINTR) {
-            Fail(lockPath, ReasonOf(errno));
-            return;
+            Fail(path, ReasonOf(errno));
+            return false;
         }
-        if (std::chrono::steady_clock::now() >= deadline) {
-            Fail(lockPath, "held by another writer for " + std::to_string(patience.count()) + " ms");
-            return;
+        if (Clock::now() >= deadline) {
+            Fail(path, "held by another writer for " + std::to_string(patience.count()) + " ms");
+            return false;
         }
         std::this_thread::sleep_for(pause);
         pause = std::min(pause * 2, kLongestPause);
     }
-    m_lock.emplace(lock.Release());
+    return true;
 }
 
 FileTurn::~FileTurn() = default;
@@ -311,16 +362,19 @@ bool FileTurn::Replace(std::string_view bytes, Readers readers)
     }
     const auto like = existed ? std::optional(old) : m_before;
     const auto mode = readers == Readers::kOwnerAlone ? std::optional<mode_t>(S_IRUSR | S_IWUSR) : std::nullopt;
-    const FileDescriptor file = CreateFresh(temporary, like, mode);
+    FileDescriptor file = CreateFresh(temporary, like, mode);
     if (file.Get() < 0) {
         Fail(temporary, ReasonOf(errno));
         return false;
     }
+    // Nobody else has it open yet, so this never waits; at the name of the file it keeps the next writer out.
+    std::ignore = flock(file.Get(), LOCK_EX | LOCK_NB);
     if (!WriteAll(file, bytes) || fsync(file.Get()) != 0 || rename(temporary.c_str(), m_target.c_str()) != 0) {
         Fail(temporary, ReasonOf(errno));
         unlink(temporary.c_str());
         return false;
     }
+    m_file = std::move(file);
     if (!SyncFolderOf(m_target)) {
         Fail(m_target, ReasonOf(errno));
         return false;

@@ -91,7 +91,8 @@ enum class Readers {
 // The right to replace one file, which no other writer of it, in this process or another, has at the same
 // time: what is read of the file while the turn is held is what a replacement in the turn replaces. Writers
 // take turns by a lock on "<file>.lock", which is never renamed, and write "<file>.saving" before renaming it
-// over the file.
+// over the file. The turn is had only on the lock that is at that name once it is held, and the file is locked
+// as well, so that deleting or replacing the lock never lets two writers in at once where there is a file.
 //
 // Only a regular file is written, or one made where nothing has the name. A symbolic link is followed while it
 // leads to a file or link of its own owner, so a link of one user never has another user's file written; the
@@ -123,6 +124,12 @@ public:
     const std::wstring& Failure() const { return m_failure; }
 
 private:
+    using Clock = std::chrono::steady_clock;
+
+    std::optional<FileDescriptor> TakeLock(Clock::time_point deadline, std::chrono::milliseconds patience);
+    bool LockFile(Clock::time_point deadline, std::chrono::milliseconds patience);
+    bool Wait(const FileDescriptor& lock, const std::string& path, Clock::time_point deadline,
+              std::chrono::milliseconds patience);
     void Fail(const std::string& path, const std::string& reason);
 
     std::string m_target;
@@ -130,6 +137,7 @@ private:
     // has been moved aside.
     std::optional<struct stat> m_before;
     std::optional<FileDescriptor> m_lock;
+    FileDescriptor m_file{-1};  // the file at the name, locked while the turn is held
     std::wstring m_failure;
 };
 

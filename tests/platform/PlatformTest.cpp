@@ -1,4 +1,5 @@
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -105,6 +106,30 @@ TEST(FilesTest, ATurnHoldsOffOtherProcessesForAWhileAndSaysWhatFailed)
     EXPECT_FALSE(blocked.IsHeld());
     EXPECT_EQ(blocked.Failure(), L"other.lock: " + isFolder);
     EXPECT_EQ(ReadBytes("file"), "second");
+}
+
+TEST(FilesTest, ATurnHoldsOffTheNextOneWhateverDeletesOrReplacesItsLock)
+{
+    const Sandbox sandbox;
+    WriteBytes("file", "old");
+    const std::function<void()> spoilers[] = {
+        [] { fs::remove("file.lock"); },
+        [] { ReplaceBytes("file.lock", ""); },
+    };
+    for (const auto& spoil : spoilers) {
+        std::optional<FileTurn> first(std::in_place, L"file", std::chrono::milliseconds(0));
+        ASSERT_TRUE(first->IsHeld());
+        spoil();
+        EXPECT_FALSE(FileTurn(L"file", std::chrono::milliseconds(50)).IsHeld());
+        // Also once the first has written the file anew.
+        ASSERT_TRUE(first->Replace("first"));
+        spoil();
+        const FileTurn next(L"file", std::chrono::milliseconds(50));
+        EXPECT_FALSE(next.IsHeld());
+        EXPECT_NE(next.Failure().find(L"held by another writer"), std::wstring::npos) << ToUtf8(next.Failure());
+        first.reset();
+        EXPECT_TRUE(FileTurn(L"file", std::chrono::milliseconds(0)).IsHeld());
+    }
 }
 
 TEST(FilesTest, WhatIsNoRegularFileDoesNotOpen)

@@ -1,13 +1,17 @@
 // Folders where the user's copy cannot be read, or where names are no plain files: what a process reads there,
 // what its setter answers, what stays on disk and what the log says why.
 #include <algorithm>
+#include <atomic>
 #include <clocale>
 #include <cstring>
 #include <functional>
 #include <locale.h>
 #include <set>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 #include "ZelvoUtility/JsonText.h"
@@ -408,4 +412,74 @@ TEST_F(HostileFolderTest, AFolderThatBecomesUnusableUnderAProcessGetsWhatWentToT
     EXPECT_EQ(J(ReadBytes(fallback.Copy())), J(R"({"s": {"a": 9, "b": 1, "c": 2}})"));
     Stop();
     umask(umaskBefore);
+}
+
+TEST_F(HostileFolderTest, SavesOfSeveralProcessesNeverOverlapWhileTheLockIsDeletedOrReplaced)
+{
+    constexpr int kProcesses = 6;
+    constexpr int kSettings = 40;
+    WriteBytes(m_sandbox.DefaultsFile(), "{}");
+    m_defaults = Json::Value();
+    WriteBytes(m_sandbox.UserCopy(), R"({"s": {}})");
+    const fs::path lock = m_sandbox.UserCopy().string() + ".lock";
+    // What each process's setters answered.
+    const std::size_t bytes = sizeof(std::atomic<bool>) * kProcesses * kSettings;
+    void* const shared = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    auto* const acknowledged = new (shared) std::atomic<bool>[kProcesses * kSettings] {};
+    const auto key = [](int process, int setting) {
+        return "k" + std::to_string(process) + "-" + std::to_string(setting);
+    };
+
+    std::vector<pid_t> children;
+    for (int process = 0; process < kProcesses; ++process) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            alarm(kLongestRun * 3);
+            Start();
+            for (int setting = 0; setting < kSettings; ++setting)
+                acknowledged[process * kSettings + setting] =
+                    Config().SetSectionValue(L"s", FromUtf8(key(process, setting)), setting);
+            Stop();
+            _exit(0);
+        }
+        children.push_back(child);
+    }
+    // Deletes the lock, or puts another file in its place, again and again, and reads the copy in between.
+    std::atomic<bool> done = false;
+    int unreadable = 0;
+    std::jthread spoiler([&] {
+        for (int round = 0; !done; ++round) {
+            std::error_code ignored;
+            if (round % 2 == 0)
+                fs::remove(lock, ignored);
+            else
+                ReplaceBytes(lock, "");
+            const std::string seen = ReadBytes(m_sandbox.UserCopy());
+            unreadable += !J(seen.empty() ? "null" : seen).isObject();
+            std::this_thread::sleep_for(std::chrono::microseconds(500));
+        }
+    });
+    for (const pid_t child : children) {
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    }
+    done = true;
+    spoiler.join();
+
+    EXPECT_EQ(unreadable, 0);
+    const Json::Value saved = Saved()["s"];
+    int answered = 0;
+    for (int process = 0; process < kProcesses; ++process) {
+        for (int setting = 0; setting < kSettings; ++setting) {
+            if (!acknowledged[process * kSettings + setting])
+                continue;
+            ++answered;
+            EXPECT_EQ(saved[key(process, setting)], setting) << key(process, setting);
+        }
+    }
+    // A save may give up on its turn; most do not.
+    EXPECT_GT(answered, kProcesses * kSettings / 2);
+    munmap(shared, bytes);
 }
