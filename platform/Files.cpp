@@ -113,12 +113,17 @@ FileDescriptor CreateFresh(const std::string& path, const std::optional<Status>&
     return file;
 }
 
-// The rename is on the disk only once the folder that holds the name is.
-bool SyncFolderOf(const std::string& path)
+// The rename is on the disk only once the folder that holds the name is. Why that folder could not be synced,
+// naming it; empty when it was.
+std::string SyncFolderOf(const std::string& path)
 {
-    const std::string folder = fs::path(path).parent_path().string();
-    const FileDescriptor handle(open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    return handle.Get() >= 0 && fsync(handle.Get()) == 0;
+    std::string folder = fs::path(path).parent_path().string();
+    if (folder.empty())
+        folder = ".";
+    const FileDescriptor handle(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (handle.Get() >= 0 && fsync(handle.Get()) == 0)
+        return {};
+    return folder + ": " + ReasonOf(errno);
 }
 
 // The lock file may belong to another user, who let us read it: a lock needs no more. What is no regular file
@@ -345,6 +350,7 @@ std::wstring FileTurn::Target() const
 
 bool FileTurn::Replace(std::string_view bytes, Readers readers)
 {
+    m_unsynced.clear();
     if (!IsHeld())
         return false;
     // What stands at the name of the temporary was left by a writer that was killed, or put there by someone
@@ -375,15 +381,15 @@ bool FileTurn::Replace(std::string_view bytes, Readers readers)
         return false;
     }
     m_file = std::move(file);
-    if (!SyncFolderOf(m_target)) {
-        Fail(m_target, ReasonOf(errno));
-        return false;
-    }
+    // Renamed, the new content is what every reader finds: a folder that cannot be synced, as one that may be
+    // written but not read, leaves only the rename less sure to outlast a crash.
+    m_unsynced = FromUtf8(SyncFolderOf(m_target));
     return true;
 }
 
 bool FileTurn::KeepCopy(std::wstring_view keptPath, std::string_view bytes)
 {
+    m_unsynced.clear();
     if (!IsHeld())
         return false;
     const std::string path = ToNativePath(keptPath);
@@ -392,8 +398,10 @@ bool FileTurn::KeepCopy(std::wstring_view keptPath, std::string_view bytes)
         Fail(path, ReasonOf(errno));
         return false;
     }
-    if (WriteAll(file, bytes) && fsync(file.Get()) == 0 && SyncFolderOf(path))
+    if (WriteAll(file, bytes) && fsync(file.Get()) == 0) {
+        m_unsynced = FromUtf8(SyncFolderOf(path));
         return true;
+    }
     Fail(path, ReasonOf(errno));
     unlink(path.c_str());
     return false;
@@ -401,6 +409,7 @@ bool FileTurn::KeepCopy(std::wstring_view keptPath, std::string_view bytes)
 
 bool FileTurn::MoveAside(std::wstring_view keptPath)
 {
+    m_unsynced.clear();
     if (!IsHeld())
         return false;
     const std::string path = ToNativePath(keptPath);
@@ -408,10 +417,11 @@ bool FileTurn::MoveAside(std::wstring_view keptPath)
     // A file system that cannot promise to replace nothing: the turn keeps other writers of ours away.
     if (moved != 0 && errno == EINVAL && !NameExists(keptPath))
         moved = rename(m_target.c_str(), path.c_str());
-    if (moved != 0 || !SyncFolderOf(path)) {
+    if (moved != 0) {
         Fail(path, ReasonOf(errno));
         return false;
     }
+    m_unsynced = FromUtf8(SyncFolderOf(path));
     return true;
 }
 

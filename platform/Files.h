@@ -111,17 +111,21 @@ public:
     bool IsHeld() const { return m_lock.has_value(); }
     // The file that the turn replaces, with the links followed.
     std::wstring Target() const;
-    // As ReplaceFile, in this turn; false when it is not held. Once it is true the new content and its name
-    // are on the disk.
+    // As ReplaceFile, in this turn; false when it is not held. Once it is true the new content is on the disk
+    // and renamed into place, and so is the name unless Unsynced says why not.
     bool Replace(std::string_view bytes, Readers readers = Readers::kAsBefore);
     // Writes `bytes` into the new file `keptPath`, with the file's owner and permissions from the start, on
     // the disk before it returns. False when the turn is not held, or `keptPath` is taken or cannot be made;
     // then nothing is left there.
     bool KeepCopy(std::wstring_view keptPath, std::string_view bytes);
-    // Renames the file to `keptPath`, which has to be free and on its file system. False when it cannot.
+    // Renames the file to `keptPath`, which has to be free and on its file system. False when it cannot; true
+    // once it is renamed.
     bool MoveAside(std::wstring_view keptPath);
     // Why the turn was not had, or why the last operation failed: the path that failed and the reason.
     const std::wstring& Failure() const { return m_failure; }
+    // Where the last of the three above answered true but could not sync the folder of the name that it made,
+    // as in one that may be written but not read: that folder and why. Empty where it could.
+    const std::wstring& Unsynced() const { return m_unsynced; }
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -139,6 +143,7 @@ private:
     std::optional<FileDescriptor> m_lock;
     FileDescriptor m_file{-1};  // the file at the name, locked while the turn is held
     std::wstring m_failure;
+    std::wstring m_unsynced;
 };
 
 // A regular file, open for reading. Opening never waits, for a pipe or anything else.

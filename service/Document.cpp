@@ -31,6 +31,7 @@ constexpr std::size_t kLongestFolder = 256;
 
 constexpr wchar_t kDamaged[] = L"交易参数文件已损坏";
 constexpr wchar_t kSaveFailed[] = L"交易参数保存失败";
+constexpr wchar_t kUnsynced[] = L"交易参数已保存，但其目录未能同步到磁盘";
 
 using Found = Platform::FileRead::Found;
 
@@ -171,6 +172,13 @@ bool ParseDocument(const std::string& bytes, Json::Value& document)
     }
 }
 
+// A file that is written and renamed is saved, also where its folder could not be synced after.
+void NoteUnsynced(const Platform::FileTurn& turn, Notes& notes)
+{
+    if (!turn.Unsynced().empty())
+        notes.emplace_back(kUnsynced, turn.Unsynced());
+}
+
 // What the read found is copied beside the path that the user knows, which may be a link to another file
 // system. What was too large to read is renamed, beside the file itself.
 bool SetDamagedCopyAside(Platform::FileTurn& turn, const std::wstring& path, const Platform::FileRead& read,
@@ -183,6 +191,7 @@ bool SetDamagedCopyAside(Platform::FileTurn& turn, const std::wstring& path, con
         kept = beside + L".bad." + IntToString(number);
     if (!(tooLarge ? turn.MoveAside(kept) : turn.KeepCopy(kept, read.bytes)))
         return false;
+    NoteUnsynced(turn, notes);
     notes.emplace_back(L"已保留损坏的交易参数文件", kept);
     return true;
 }
@@ -342,6 +351,7 @@ bool ZVTConfigInterface::SaveToUserCopy(const std::wstring& path, PendingChanges
         notes.emplace_back(kSaveFailed, FailureText(path, turn->Failure()));
         return false;
     }
+    NoteUnsynced(*turn, notes);
     TakeFound(path, CopyFound::kBytes, ContentPrint::Of(written));
     m_startUnsaved = false;
     m_changes.Clear();
@@ -383,6 +393,7 @@ bool ZVTConfigInterface::SaveToFallback(const std::wstring& userFolder, PendingC
         notes.emplace_back(kSaveFailed, FailureText(path, turn->Failure()));
         return false;
     }
+    NoteUnsynced(*turn, notes);
     notes.emplace_back(L"用户目录不可用，交易参数已保存到备用位置", path);
     return kept;
 }

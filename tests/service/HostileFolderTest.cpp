@@ -162,6 +162,7 @@ TEST_F(HostileFolderTest, WhatCannotBeReadOrIsNoPlainFileIsNeverReplacedNorWritt
     const char* const failed = "交易参数保存失败";
     const char* const damaged = "交易参数文件已损坏";
     const char* const keptAside = "已保留损坏的交易参数文件";
+    const char* const unsynced = "交易参数已保存，但其目录未能同步到磁盘";
     const std::string copy = "TradeOptions.json";
     const std::string mine = Versioned(R"("s": {"a": 3}})");
     const std::string written = "a file 0644: " + Styled(Versioned(R"("s": {"a": 3, "b": 5}})"));
@@ -278,6 +279,18 @@ TEST_F(HostileFolderTest, WhatCannotBeReadOrIsNoPlainFileIsNeverReplacedNorWritt
           {"shared/theirs", "a file 0666 of another user: their bytes"},
           {"shared/" + copy + ".saving", "nothing"}},
          {}},
+        // The save is done once the new copy is renamed into place.
+        {"a folder that may be written but not read",
+         false,
+         Run::kWithoutRights,
+         [&](Folder& folder) {
+             folder.File(copy, mine);
+             chmod((folder / ".").c_str(), 0300);
+         },
+         3,
+         true,
+         {{copy, written}, {copy + ".saving", "nothing"}},
+         {{unsynced, "TradeCfg: ", EACCES}}},
         {"a private copy that is damaged",
          false,
          Run::kHere,
@@ -314,6 +327,8 @@ TEST_F(HostileFolderTest, WhatCannotBeReadOrIsNoPlainFileIsNeverReplacedNorWritt
         SCOPED_TRACE(row.name);
         // The owner of the user's folder, to whom the process that reads and sets belongs too.
         const uid_t owner = row.run == Run::kWithoutRights && root ? kUnprivileged : geteuid();
+        std::error_code ignored;
+        fs::permissions(tradeCfg, fs::perms::owner_all, fs::perm_options::add, ignored);
         fs::remove_all(tradeCfg);
         Folder folder(tradeCfg, owner);
         row.make(folder);
