@@ -7,6 +7,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <iterator>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <thread>
@@ -85,6 +86,38 @@ std::string FollowForWriting(std::string& path)
     return WhyNotRegular(here);
 }
 
+std::string WithoutTrailingSeparators(std::string path)
+{
+    while (path.size() > 1 && path.back() == '/')
+        path.pop_back();
+    return path;
+}
+
+// Where the owner's folder holds the path, what follows it, element by element.
+std::optional<fs::path> BelowFolder(const std::string& path, const Ownership& owned)
+{
+    const std::string folder = WithoutTrailingSeparators(ToNativePath(owned.folder));
+    if (folder.empty() || !path.starts_with(folder + "/"))
+        return std::nullopt;
+    return fs::path(path.substr(folder.size() + 1));
+}
+
+// Who is given what is made in `folder`, and with which permissions: its owner may read and write it, and
+// whoever may read the folder may read it.
+struct NewFile {
+    uid_t owner;
+    gid_t group;
+    mode_t mode;
+};
+
+NewFile NewFileIn(const std::string& folder, const Ownership& owned)
+{
+    Status status{};
+    const bool found = stat(folder.empty() ? "." : folder.c_str(), &status) == 0;
+    return {owned.owner, found ? status.st_gid : static_cast<gid_t>(-1),
+            static_cast<mode_t>(S_IRUSR | S_IWUSR | (found ? status.st_mode & (S_IRGRP | S_IROTH) : 0))};
+}
+
 bool WriteAll(const FileDescriptor& file, std::string_view bytes)
 {
     while (!bytes.empty()) {
@@ -98,17 +131,22 @@ bool WriteAll(const FileDescriptor& file, std::string_view bytes)
 
 // A file that this process makes where nothing has the name: no link is followed and no pipe waited for. It has
 // the owner and permissions of `like`, else `mode`, from the start; the usual ones of a new file without either.
-FileDescriptor CreateFresh(const std::string& path, const std::optional<Status>& like, std::optional<mode_t> mode)
+// Given an Ownership, it belongs to that owner, and without `like` or `mode` has the permissions of NewFileIn.
+FileDescriptor CreateFresh(const std::string& path, const std::optional<Status>& like, std::optional<mode_t> mode,
+                           const std::optional<Ownership>& owned = std::nullopt)
 {
     constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
-    const mode_t permissions = mode ? *mode : like ? like->st_mode & ALLPERMS : DEFFILEMODE;
+    const auto made = owned ? std::optional(NewFileIn(fs::path(path).parent_path().string(), *owned)) : std::nullopt;
+    const mode_t permissions = mode ? *mode : like ? like->st_mode & ALLPERMS : made ? made->mode : DEFFILEMODE;
     FileDescriptor file(open(path.c_str(), kFlags, permissions & ACCESSPERMS));
     if (file.Get() < 0)
         return file;
     // As far as the file system and our rights allow: failing at this is no reason to lose the content.
-    if (like)
+    if (made)
+        std::ignore = fchown(file.Get(), made->owner, like ? like->st_gid : made->group);
+    else if (like)
         std::ignore = fchown(file.Get(), like->st_uid, like->st_gid);
-    if (like || mode)
+    if (like || mode || made)
         fchmod(file.Get(), permissions);
     return file;
 }
@@ -128,7 +166,7 @@ std::string SyncFolderOf(const std::string& path)
 
 // The lock file may belong to another user, who let us read it: a lock needs no more. What is no regular file
 // is refused before it is opened, as opening a device may act on it; `why` says why none was opened.
-FileDescriptor OpenLock(const std::string& path, std::string& why)
+FileDescriptor OpenLock(const std::string& path, std::string& why, const std::optional<Ownership>& owned)
 {
     Status status{};
     if (lstat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
@@ -136,7 +174,10 @@ FileDescriptor OpenLock(const std::string& path, std::string& why)
         return FileDescriptor(-1);
     }
     constexpr int kFlags = O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
-    FileDescriptor lock(open(path.c_str(), O_RDWR | kFlags, DEFFILEMODE));
+    // One that this process makes is the owner's, as the file is.
+    FileDescriptor lock = owned ? CreateFresh(path, std::nullopt, std::nullopt, owned) : FileDescriptor(-1);
+    if (lock.Get() < 0)
+        lock = FileDescriptor(open(path.c_str(), O_RDWR | kFlags, DEFFILEMODE));
     if (lock.Get() < 0 && errno == EACCES)
         lock = FileDescriptor(open(path.c_str(), O_RDONLY | kFlags, DEFFILEMODE));
     if (lock.Get() < 0) {
@@ -197,6 +238,73 @@ int OpenRegular(const std::string& path, int& error)
 }
 
 }  // namespace
+
+Ownership OwnedBelow(std::wstring_view folder)
+{
+    const auto status = StatusOf(ToNativePath(folder));
+    return {std::wstring(folder), status ? status->st_uid : geteuid(), false};
+}
+
+Ownership OwnFilesIn(std::wstring_view folder)
+{
+    return {std::wstring(folder), geteuid(), true};
+}
+
+std::string WhyNotOwned(std::wstring_view path, const Ownership& owned)
+{
+    constexpr int kMostLinks = 40;
+    const std::string native = ToNativePath(path);
+    const auto below = BelowFolder(native, owned);
+    if (!below)
+        return {};
+    std::string reached = WithoutTrailingSeparators(ToNativePath(owned.folder));
+    for (auto element = below->begin(); element != below->end(); ++element) {
+        const bool last = std::next(element) == below->end();
+        std::string next = reached + "/" + element->string();
+        Status here{};
+        if (lstat(next.c_str(), &here) != 0)
+            return {};
+        bool linked = false;
+        for (int links = 0; S_ISLNK(here.st_mode); ++links) {
+            if (here.st_uid != owned.owner)
+                return next + ": a link that belongs to another user";
+            std::error_code error;
+            const fs::path target = fs::path(next).parent_path() / fs::read_symlink(next, error);
+            if (error || links == kMostLinks || lstat(target.c_str(), &here) != 0)
+                return {};
+            next = target.string();
+            linked = true;
+        }
+        if (here.st_uid != owned.owner && (linked || !last || owned.fileToo))
+            return next + ": belongs to another user";
+        reached = next;
+    }
+    return {};
+}
+
+bool CreateFolders(std::wstring_view path, const Ownership& owned)
+{
+    const std::string native = ToNativePath(path);
+    const auto below = BelowFolder(native, owned);
+    if (!below)
+        return CreateFolders(path);
+    std::string reached = WithoutTrailingSeparators(ToNativePath(owned.folder));
+    std::error_code error;
+    fs::create_directories(reached, error);
+    for (const fs::path& element : *below) {
+        const std::string next = reached + "/" + element.string();
+        // Private until it is the owner's; a folder also lets in whoever may enter the one above.
+        if (mkdir(next.c_str(), S_IRWXU) == 0) {
+            const NewFile made = NewFileIn(reached, owned);
+            Status above{};
+            const mode_t entered = stat(reached.c_str(), &above) == 0 ? above.st_mode & (S_IXGRP | S_IXOTH) : 0;
+            std::ignore = lchown(next.c_str(), made.owner, made.group);
+            chmod(next.c_str(), made.mode | S_IXUSR | entered);
+        }
+        reached = next;
+    }
+    return IsFolder(path);
+}
 
 std::string ToNativePath(std::wstring_view path)
 {
@@ -264,10 +372,15 @@ bool ReplaceFile(std::wstring_view path, std::string_view bytes)
     return turn.Replace(bytes);
 }
 
-FileTurn::FileTurn(std::wstring_view path, std::chrono::milliseconds patience) : m_target(ToNativePath(path))
+FileTurn::FileTurn(std::wstring_view path, std::chrono::milliseconds patience, std::optional<Ownership> owned)
+    : m_target(ToNativePath(path)), m_owned(std::move(owned))
 {
     if (m_target.empty()) {
         m_failure = std::wstring(path) + L": " + FromUtf8(ReasonOf(EINVAL));
+        return;
+    }
+    if (const std::string why = m_owned ? WhyNotOwned(path, *m_owned) : std::string(); !why.empty()) {
+        m_failure = FromUtf8(why);
         return;
     }
     if (const std::string why = FollowForWriting(m_target); !why.empty()) {
@@ -288,7 +401,7 @@ std::optional<FileDescriptor> FileTurn::TakeLock(Clock::time_point deadline, std
     const std::string lockPath = m_target + ".lock";
     for (;;) {
         std::string why;
-        FileDescriptor lock = OpenLock(lockPath, why);
+        FileDescriptor lock = OpenLock(lockPath, why, m_owned);
         if (lock.Get() < 0) {
             Fail(lockPath, why);
             return std::nullopt;
@@ -368,7 +481,7 @@ bool FileTurn::Replace(std::string_view bytes, Readers readers)
     }
     const auto like = existed ? std::optional(old) : m_before;
     const auto mode = readers == Readers::kOwnerAlone ? std::optional<mode_t>(S_IRUSR | S_IWUSR) : std::nullopt;
-    FileDescriptor file = CreateFresh(temporary, like, mode);
+    FileDescriptor file = CreateFresh(temporary, like, mode, m_owned);
     if (file.Get() < 0) {
         Fail(temporary, ReasonOf(errno));
         return false;
@@ -393,7 +506,7 @@ bool FileTurn::KeepCopy(std::wstring_view keptPath, std::string_view bytes)
     if (!IsHeld())
         return false;
     const std::string path = ToNativePath(keptPath);
-    const FileDescriptor file = CreateFresh(path, m_before, std::nullopt);
+    const FileDescriptor file = CreateFresh(path, m_before, std::nullopt, m_owned);
     if (file.Get() < 0) {
         Fail(path, ReasonOf(errno));
         return false;

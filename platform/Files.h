@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <sys/stat.h>
+#include <sys/types.h>
 #include <utility>
 
 namespace Zelvo::Platform {
@@ -28,8 +29,29 @@ bool IsSameFile(std::wstring_view first, std::wstring_view second);
 // Whether the name is taken, also by a link that leads nowhere.
 bool NameExists(std::wstring_view path);
 
+// Whose files a turn or a read may reach below a folder. Every folder and link after `folder` on the way to
+// the file, and what each link leads to, has to belong to `owner`, and so does the file itself where
+// `fileToo`: a process with raised rights then never serves nor writes another user's file. What a turn makes
+// there is given to `owner`, and is as open as the folder that holds it, never writable by others, whatever
+// the process's umask.
+struct Ownership {
+    std::wstring folder;
+    uid_t owner = 0;
+    bool fileToo = false;
+};
+
+// The user's files below `folder`: those of its owner, or of this process where it is not there yet.
+Ownership OwnedBelow(std::wstring_view folder);
+// This process's own files in `folder`, a folder that other users may share.
+Ownership OwnFilesIn(std::wstring_view folder);
+// Why `path` may not be reached for the owner, naming what stands in the way; empty when it may. A free name
+// on the way, and a link that leads nowhere, are left to the reader or the writer to tell.
+std::string WhyNotOwned(std::wstring_view path, const Ownership& owned);
+
 // Makes every missing level. True when the folder exists afterwards.
 bool CreateFolders(std::wstring_view path);
+// The same, and each level made below the owner's folder is given to the owner, as open as the one above it.
+bool CreateFolders(std::wstring_view path, const Ownership& owned);
 // Why the folder is not there and cannot be made; empty when it is there.
 std::wstring WhyNoFolder(std::wstring_view path);
 
@@ -94,6 +116,8 @@ enum class Readers {
 // over the file. The turn is had only on the lock that is at that name once it is held, and the file is locked
 // as well, so that deleting or replacing the lock never lets two writers in at once where there is a file.
 //
+// Given an Ownership, the turn is had only on what it lets be reached, and what it makes belongs to its owner.
+//
 // Only a regular file is written, or one made where nothing has the name. A symbolic link is followed while it
 // leads to a file or link of its own owner, so a link of one user never has another user's file written; the
 // lock and the temporary lie beside the file that it leads to. A link that leads nowhere is not followed, as
@@ -103,7 +127,7 @@ enum class Readers {
 class FileTurn {
 public:
     // Waits for the turn at most `patience`.
-    FileTurn(std::wstring_view path, std::chrono::milliseconds patience);
+    FileTurn(std::wstring_view path, std::chrono::milliseconds patience, std::optional<Ownership> owned = {});
     FileTurn(const FileTurn&) = delete;
     FileTurn& operator=(const FileTurn&) = delete;
     ~FileTurn();
@@ -137,6 +161,7 @@ private:
     void Fail(const std::string& path, const std::string& reason);
 
     std::string m_target;
+    std::optional<Ownership> m_owned;
     // What the file was when the turn began: what replaces it takes its owner and permissions, also where it
     // has been moved aside.
     std::optional<struct stat> m_before;

@@ -100,6 +100,12 @@ bool Upgrade(Json::Value& document, const Json::Value& defaults)
     return true;
 }
 
+// The user's files belong to the owner of their folder, whoever runs the process.
+Platform::Ownership UsersOwn(const std::wstring& copyPath)
+{
+    return Platform::OwnedBelow(GetParentPath(GetParentPath(copyPath)));
+}
+
 std::wstring UserCopyPath()
 {
     const auto users = GetUserMgrSvc();
@@ -243,7 +249,7 @@ void ZVTConfigInterface::Publish(Json::Value document, SectionIndex index)
 
 void ZVTConfigInterface::TakeUserCopy(const std::wstring& path, Notes& notes)
 {
-    const Platform::FileRead read = path.empty() ? Platform::FileRead{} : CFileCache::Read(path);
+    const Platform::FileRead read = path.empty() ? Platform::FileRead{} : CFileCache::Read(path, UsersOwn(path));
     m_copyPath = path;
     m_copyFound = FoundOf(read);
     m_copyPrint = PrintOf(read);
@@ -274,26 +280,28 @@ bool ZVTConfigInterface::SaveTradeOptions(PendingChanges::Number firstOwn)
         return true;
     const std::wstring folder = UserSettingsFolder(*users);
     Notes notes;
-    const bool saved = !folder.empty() && EnsureDirectory(folder) ? SaveToUserCopy(folder + kFileName, firstOwn, notes)
-                                                                  : SaveToFallback(folder, firstOwn, notes);
+    const bool usable = !folder.empty() && EnsureDirectory(folder, UsersOwn(folder + kFileName));
+    const bool saved =
+        usable ? SaveToUserCopy(folder + kFileName, firstOwn, notes) : SaveToFallback(folder, firstOwn, notes);
     Tell(notes);
     return saved;
 }
 
 std::optional<Platform::FileRead> ZVTConfigInterface::ReadInTurn(const std::wstring& path,
-                                                                 std::optional<Platform::FileTurn>& turn, Notes& notes)
+                                                                 std::optional<Platform::FileTurn>& turn, Notes& notes,
+                                                                 const Platform::Ownership& owned)
 {
     if (IsDefaultsFile(path)) {
         notes.emplace_back(kSaveFailed, path);
         return std::nullopt;
     }
-    turn.emplace(path, Platform::kTurnPatience);
+    turn.emplace(path, Platform::kTurnPatience, owned);
     if (!turn->IsHeld()) {
         notes.emplace_back(kSaveFailed, FailureText(path, turn->Failure()));
         return std::nullopt;
     }
     // Under the turn, what is read is what the write replaces.
-    Platform::FileRead read = CFileCache::Read(path);
+    Platform::FileRead read = CFileCache::Read(path, owned);
     if (read.found == Found::kUnreadable) {
         notes.emplace_back(kSaveFailed, FailureText(path, path + L": " + FromUtf8(read.why)));
         return std::nullopt;
@@ -304,7 +312,7 @@ std::optional<Platform::FileRead> ZVTConfigInterface::ReadInTurn(const std::wstr
 bool ZVTConfigInterface::SaveToUserCopy(const std::wstring& path, PendingChanges::Number firstOwn, Notes& notes)
 {
     std::optional<Platform::FileTurn> turn;
-    const auto read = ReadInTurn(path, turn, notes);
+    const auto read = ReadInTurn(path, turn, notes, UsersOwn(path));
     if (!read)
         return false;
     const CopyFound found = FoundOf(*read);
@@ -372,7 +380,8 @@ bool ZVTConfigInterface::SaveToFallback(const std::wstring& userFolder, PendingC
     EnsureDirectory(folder);
     notes.emplace_back(L"用户目录不可用", WhyUnusable(userFolder));
     std::optional<Platform::FileTurn> turn;
-    const auto read = ReadInTurn(path, turn, notes);
+    // Shared by every user of the installation: only this process's own file there is written.
+    const auto read = ReadInTurn(path, turn, notes, Platform::OwnFilesIn(folder));
     if (!read)
         return false;
 
