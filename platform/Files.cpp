@@ -201,6 +201,13 @@ FileDescriptor OpenToLock(const std::string& path)
     return status && S_ISREG(status->st_mode) ? std::move(file) : FileDescriptor(-1);
 }
 
+bool IsLockedByAnother(const std::string& path)
+{
+    const FileDescriptor file(open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    const auto status = file.Get() < 0 ? std::nullopt : StatusOf(file);
+    return status && S_ISREG(status->st_mode) && flock(file.Get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+}
+
 FileRead Unreadable(std::string why)
 {
     return {FileRead::Found::kUnreadable, {}, std::move(why)};
@@ -411,6 +418,11 @@ std::optional<FileDescriptor> FileTurn::TakeLock(Clock::time_point deadline, std
         Status there{};
         if (lstat(lockPath.c_str(), &there) == 0 && AreSame(StatusOf(lock), there))
             return lock;
+        if (Clock::now() >= deadline) {
+            Fail(lockPath,
+                 "deleted or replaced each time it was taken, for " + std::to_string(patience.count()) + " ms");
+            return std::nullopt;
+        }
     }
 }
 
@@ -429,6 +441,10 @@ bool FileTurn::LockFile(Clock::time_point deadline, std::chrono::milliseconds pa
         if (lstat(m_target.c_str(), &there) != 0 || AreSame(StatusOf(file), there)) {
             m_file = std::move(file);
             return true;
+        }
+        if (Clock::now() >= deadline) {
+            Fail(m_target, "replaced each time it was locked, for " + std::to_string(patience.count()) + " ms");
+            return false;
         }
     }
 }
@@ -469,6 +485,11 @@ bool FileTurn::Replace(std::string_view bytes, Readers readers)
     // What stands at the name of the temporary was left by a writer that was killed, or put there by someone
     // else: it goes, whatever it is, and this writer makes its own.
     const std::string temporary = m_target + ".saving";
+    // Locked, it is being written by a writer in a turn of its own, whose lock was deleted under it.
+    if (IsLockedByAnother(temporary)) {
+        Fail(temporary, "being written by another writer");
+        return false;
+    }
     if (unlink(temporary.c_str()) != 0 && errno != ENOENT) {
         Fail(temporary, ReasonOf(errno));
         return false;

@@ -1,6 +1,8 @@
 #include <cstring>
+#include <fcntl.h>
 #include <functional>
 #include <optional>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -130,6 +132,19 @@ TEST(FilesTest, ATurnHoldsOffTheNextOneWhateverDeletesOrReplacesItsLock)
         first.reset();
         EXPECT_TRUE(FileTurn(L"file", std::chrono::milliseconds(0)).IsHeld());
     }
+
+    // Where there is no file yet to lock, a temporary that a writer holds locked is never taken from it.
+    WriteBytes("fresh.saving", "half");
+    const int writing = open("fresh.saving", O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(flock(writing, LOCK_EX), 0);
+    FileTurn turn(L"fresh", std::chrono::milliseconds(0));
+    ASSERT_TRUE(turn.IsHeld());
+    EXPECT_FALSE(turn.Replace("mine"));
+    EXPECT_EQ(ReadBytes("fresh.saving"), "half");
+    EXPECT_FALSE(fs::exists("fresh"));
+    close(writing);
+    EXPECT_TRUE(turn.Replace("mine"));
+    EXPECT_EQ(ReadBytes("fresh"), "mine");
 }
 
 TEST(FilesTest, WhatIsNoRegularFileDoesNotOpen)
