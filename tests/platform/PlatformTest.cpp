@@ -1,3 +1,4 @@
+#include <atomic>
 #include <cstring>
 #include <fcntl.h>
 #include <functional>
@@ -145,6 +146,49 @@ TEST(FilesTest, ATurnHoldsOffTheNextOneWhateverDeletesOrReplacesItsLock)
     close(writing);
     EXPECT_TRUE(turn.Replace("mine"));
     EXPECT_EQ(ReadBytes("fresh"), "mine");
+}
+
+// How many descriptors of this process are open on the file at `path`.
+int OpenOn(const fs::path& path)
+{
+    struct stat file {};
+    if (stat(path.c_str(), &file) != 0)
+        return 0;
+    int count = 0;
+    for (const auto& entry : fs::directory_iterator("/proc/self/fd")) {
+        struct stat open {};
+        count += stat(entry.path().c_str(), &open) == 0 && open.st_dev == file.st_dev && open.st_ino == file.st_ino;
+    }
+    return count;
+}
+
+TEST(FilesTest, AWriterThatWaitedOnADeletedLockWaitsAgainOnTheOneAtTheName)
+{
+    const Sandbox sandbox;
+    std::optional<FileTurn> first(std::in_place, L"fresh", std::chrono::milliseconds(0));
+    ASSERT_TRUE(first->IsHeld());
+    std::atomic<bool> written = false;
+    alarm(kLongestRun);
+    std::jthread waiter([&] {
+        FileTurn turn(L"fresh", kTurnPatience);
+        written = turn.Replace("waiter");
+    });
+    while (OpenOn("fresh.lock") < 2)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    // With no file yet to lock as well, the lock alone keeps the waiter out.
+    fs::remove("fresh.lock");
+    std::optional<FileTurn> next(std::in_place, L"fresh", std::chrono::milliseconds(0));
+    ASSERT_TRUE(next->IsHeld());
+    first.reset();
+    // The waiter has its old lock now, and either writes at once or opens the lock at the name and waits.
+    while (!written && OpenOn("fresh.lock") < 2)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_FALSE(written);
+    EXPECT_FALSE(fs::exists("fresh"));
+    next.reset();
+    waiter.join();
+    alarm(0);
+    EXPECT_EQ(ReadBytes("fresh"), "waiter");
 }
 
 TEST(FilesTest, WhatIsNoRegularFileDoesNotOpen)
