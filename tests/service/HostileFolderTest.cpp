@@ -306,6 +306,19 @@ TEST_F(HostileFolderTest, WhatCannotBeReadOrIsNoPlainFileIsNeverReplacedNorWritt
          {{(m_sandbox / "roots" / copy).string(), "a file 0600 of another user: " + mine},
           {(m_sandbox / "roots" / (copy + ".lock")).string(), "nothing"}},
          {{unreadable, "roots: belongs to another user"}, {failed, "roots: belongs to another user"}}},
+        {"the copy a link of the user's to a private file of root's",
+         true,
+         Run::kRootOnUsers,
+         [&](Folder& folder) {
+             WriteBytes(m_sandbox / "roots" / copy, mine);
+             chmod((m_sandbox / "roots").c_str(), 0700);
+             chmod((m_sandbox / "roots" / copy).c_str(), 0600);
+             folder.Link(copy, m_sandbox / "roots" / copy);
+         },
+         std::nullopt,
+         false,
+         {{(m_sandbox / "roots" / copy).string(), "a file 0600 of another user: " + mine}},
+         {{unreadable, copy + ": belongs to another user"}, {failed, copy + ": belongs to another user"}}},
         {"a fresh folder, made with root's umask 077",
          true,
          Run::kRootOnUsers,
@@ -363,6 +376,17 @@ TEST_F(HostileFolderTest, WhatCannotBeReadOrIsNoPlainFileIsNeverReplacedNorWritt
          true,
          {{copy, written}, {copy + ".saving", "nothing"}},
          {{unsynced, "TradeCfg: ", EACCES}}},
+        {"a damaged copy in a folder that may be written but not read",
+         false,
+         Run::kWithoutRights,
+         [&](Folder& folder) {
+             folder.File(copy, Versioned(R"("s": {"a": 3}, "t": tru)"));
+             chmod((folder / ".").c_str(), 0300);
+         },
+         3,
+         true,
+         {{copy, written}, {copy + ".bad", "a file 0644: " + Versioned(R"("s": {"a": 3}, "t": tru)")}},
+         {{damaged, copy}, {keptAside, copy + ".bad"}, {unsynced, "TradeCfg: ", EACCES}}},
         {"a private copy that is damaged",
          false,
          Run::kHere,
