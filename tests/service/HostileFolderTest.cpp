@@ -490,7 +490,14 @@ TEST_F(HostileFolderTest, WhatCannotBeReadOrIsNoPlainFileIsNeverReplacedNorWritt
         if (row.usersOwnAfter) {
             umask(022);
             std::string printed;
-            EXPECT_EQ(RunInAnotherProcess({"get", "s", "b"}, owner, &printed), 0);
+            const int status = RunInAnotherProcess({"get", "s", "b"}, owner, &printed);
+            if (status == kCannotRun) {
+                std::cout << "The user's own get and set left out, as the program cannot be run as user " << owner
+                          << " here: " << row.name << '\n';
+                TakeLog();
+                continue;
+            }
+            EXPECT_EQ(status, 0);
             EXPECT_EQ(printed, "5\n");
             EXPECT_EQ(RunInAnotherProcess({"set", "s", "c", "6"}, owner), 0);
             EXPECT_EQ(J(ReadBytes(folder / copy))["s"]["c"], 6);
