@@ -553,14 +553,15 @@ TEST_F(HostileFolderTest, SavesOfSeveralProcessesNeverOverlapWhileTheLockIsDelet
 {
     constexpr int kProcesses = 6;
     constexpr int kSettings = 40;
+    constexpr std::size_t kSets = std::size_t{kProcesses} * kSettings;
     WriteBytes(m_sandbox.DefaultsFile(), "{}");
     m_defaults = Json::Value();
     WriteBytes(m_sandbox.UserCopy(), R"({"s": {}})");
     const fs::path lock = m_sandbox.UserCopy().string() + ".lock";
     // What each process's setters answered.
-    const std::size_t bytes = sizeof(std::atomic<bool>) * kProcesses * kSettings;
+    const std::size_t bytes = sizeof(std::atomic<bool>) * kSets;
     void* const shared = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
-    auto* const acknowledged = new (shared) std::atomic<bool>[kProcesses * kSettings] {};
+    auto* const acknowledged = new (shared) std::atomic<bool>[kSets] {};
     const auto key = [](int process, int setting) {
         return "k" + std::to_string(process) + "-" + std::to_string(setting);
     };
