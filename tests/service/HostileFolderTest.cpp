@@ -387,6 +387,18 @@ TEST_F(HostileFolderTest, WhatCannotBeReadOrIsNoPlainFileIsNeverReplacedNorWritt
          true,
          {{copy, written}, {copy + ".bad", "a file 0644: " + Versioned(R"("s": {"a": 3}, "t": tru)")}},
          {{damaged, copy}, {keptAside, copy + ".bad"}, {unsynced, "TradeCfg: ", EACCES}}},
+        {"a copy too large to read in a folder that may be written but not read",
+         false,
+         Run::kWithoutRights,
+         [&](Folder& folder) {
+             folder.File(copy, "{}");
+             fs::resize_file(folder / copy, Platform::kLargestRead + 1);
+             chmod((folder / ".").c_str(), 0300);
+         },
+         std::nullopt,
+         true,
+         {{copy + ".bad", "a sparse file 0644 of " + tooLarge + " bytes"}},
+         {{damaged, "larger than"}, {keptAside, copy + ".bad"}, {unsynced, "TradeCfg: ", EACCES}}},
         {"a private copy that is damaged",
          false,
          Run::kHere,
