@@ -7,6 +7,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <iterator>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <thread>
@@ -85,6 +86,38 @@ std::string FollowForWriting(std::string& path)
     return WhyNotRegular(here);
 }
 
+std::string WithoutTrailingSeparators(std::string path)
+{
+    while (path.size() > 1 && path.back() == '/')
+        path.pop_back();
+    return path;
+}
+
+// Where the owner's folder holds the path, what follows it, element by element.
+std::optional<fs::path> BelowFolder(const std::string& path, const Ownership& owned)
+{
+    const std::string folder = WithoutTrailingSeparators(ToNativePath(owned.folder));
+    if (folder.empty() || !path.starts_with(folder + "/"))
+        return std::nullopt;
+    return fs::path(path.substr(folder.size() + 1));
+}
+
+// Who is given what is made in `folder`, and with which permissions: its owner may read and write it, and
+// whoever may read the folder may read it.
+struct NewFile {
+    uid_t owner;
+    gid_t group;
+    mode_t mode;
+};
+
+NewFile NewFileIn(const std::string& folder, const Ownership& owned)
+{
+    Status status{};
+    const bool found = stat(folder.empty() ? "." : folder.c_str(), &status) == 0;
+    return {owned.owner, found ? status.st_gid : static_cast<gid_t>(-1),
+            static_cast<mode_t>(S_IRUSR | S_IWUSR | (found ? status.st_mode & (S_IRGRP | S_IROTH) : 0))};
+}
+
 bool WriteAll(const FileDescriptor& file, std::string_view bytes)
 {
     while (!bytes.empty()) {
@@ -98,32 +131,42 @@ bool WriteAll(const FileDescriptor& file, std::string_view bytes)
 
 // A file that this process makes where nothing has the name: no link is followed and no pipe waited for. It has
 // the owner and permissions of `like`, else `mode`, from the start; the usual ones of a new file without either.
-FileDescriptor CreateFresh(const std::string& path, const std::optional<Status>& like, std::optional<mode_t> mode)
+// Given an Ownership, it belongs to that owner, and without `like` or `mode` has the permissions of NewFileIn.
+FileDescriptor CreateFresh(const std::string& path, const std::optional<Status>& like, std::optional<mode_t> mode,
+                           const std::optional<Ownership>& owned = std::nullopt)
 {
     constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
-    const mode_t permissions = mode ? *mode : like ? like->st_mode & ALLPERMS : DEFFILEMODE;
+    const auto made = owned ? std::optional(NewFileIn(fs::path(path).parent_path().string(), *owned)) : std::nullopt;
+    const mode_t permissions = mode ? *mode : like ? like->st_mode & ALLPERMS : made ? made->mode : DEFFILEMODE;
     FileDescriptor file(open(path.c_str(), kFlags, permissions & ACCESSPERMS));
     if (file.Get() < 0)
         return file;
     // As far as the file system and our rights allow: failing at this is no reason to lose the content.
-    if (like)
+    if (made)
+        std::ignore = fchown(file.Get(), made->owner, like ? like->st_gid : made->group);
+    else if (like)
         std::ignore = fchown(file.Get(), like->st_uid, like->st_gid);
-    if (like || mode)
+    if (like || mode || made)
         fchmod(file.Get(), permissions);
     return file;
 }
 
-// The rename is on the disk only once the folder that holds the name is.
-bool SyncFolderOf(const std::string& path)
+// The rename is on the disk only once the folder that holds the name is. Why that folder could not be synced,
+// naming it; empty when it was.
+std::string SyncFolderOf(const std::string& path)
 {
-    const std::string folder = fs::path(path).parent_path().string();
-    const FileDescriptor handle(open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    return handle.Get() >= 0 && fsync(handle.Get()) == 0;
+    std::string folder = fs::path(path).parent_path().string();
+    if (folder.empty())
+        folder = ".";
+    const FileDescriptor handle(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (handle.Get() >= 0 && fsync(handle.Get()) == 0)
+        return {};
+    return folder + ": " + ReasonOf(errno);
 }
 
 // The lock file may belong to another user, who let us read it: a lock needs no more. What is no regular file
 // is refused before it is opened, as opening a device may act on it; `why` says why none was opened.
-FileDescriptor OpenLock(const std::string& path, std::string& why)
+FileDescriptor OpenLock(const std::string& path, std::string& why, const std::optional<Ownership>& owned)
 {
     Status status{};
     if (lstat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
@@ -131,7 +174,10 @@ FileDescriptor OpenLock(const std::string& path, std::string& why)
         return FileDescriptor(-1);
     }
     constexpr int kFlags = O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
-    FileDescriptor lock(open(path.c_str(), O_RDWR | kFlags, DEFFILEMODE));
+    // One that this process makes is the owner's, as the file is.
+    FileDescriptor lock = owned ? CreateFresh(path, std::nullopt, std::nullopt, owned) : FileDescriptor(-1);
+    if (lock.Get() < 0)
+        lock = FileDescriptor(open(path.c_str(), O_RDWR | kFlags, DEFFILEMODE));
     if (lock.Get() < 0 && errno == EACCES)
         lock = FileDescriptor(open(path.c_str(), O_RDONLY | kFlags, DEFFILEMODE));
     if (lock.Get() < 0) {
@@ -142,6 +188,24 @@ FileDescriptor OpenLock(const std::string& path, std::string& why)
     const auto opened = StatusOf(lock);
     why = opened ? WhyNotRegular(*opened) : ReasonOf(errno);
     return why.empty() ? std::move(lock) : FileDescriptor(-1);
+}
+
+// The file to be replaced, opened only to be locked, as it can be: a lock needs no right to write.
+FileDescriptor OpenToLock(const std::string& path)
+{
+    constexpr int kFlags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+    FileDescriptor file(open(path.c_str(), O_RDONLY | kFlags));
+    if (file.Get() < 0 && errno == EACCES)
+        file = FileDescriptor(open(path.c_str(), O_WRONLY | kFlags));
+    const auto status = file.Get() < 0 ? std::nullopt : StatusOf(file);
+    return status && S_ISREG(status->st_mode) ? std::move(file) : FileDescriptor(-1);
+}
+
+bool IsLockedByAnother(const std::string& path)
+{
+    const FileDescriptor file(open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    const auto status = file.Get() < 0 ? std::nullopt : StatusOf(file);
+    return status && S_ISREG(status->st_mode) && flock(file.Get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
 }
 
 FileRead Unreadable(std::string why)
@@ -181,6 +245,73 @@ int OpenRegular(const std::string& path, int& error)
 }
 
 }  // namespace
+
+Ownership OwnedBelow(std::wstring_view folder)
+{
+    const auto status = StatusOf(ToNativePath(folder));
+    return {std::wstring(folder), status ? status->st_uid : geteuid(), false};
+}
+
+Ownership OwnFilesIn(std::wstring_view folder)
+{
+    return {std::wstring(folder), geteuid(), true};
+}
+
+std::string WhyNotOwned(std::wstring_view path, const Ownership& owned)
+{
+    constexpr int kMostLinks = 40;
+    const std::string native = ToNativePath(path);
+    const auto below = BelowFolder(native, owned);
+    if (!below)
+        return {};
+    std::string reached = WithoutTrailingSeparators(ToNativePath(owned.folder));
+    for (auto element = below->begin(); element != below->end(); ++element) {
+        const bool last = std::next(element) == below->end();
+        std::string next = reached + "/" + element->string();
+        Status here{};
+        if (lstat(next.c_str(), &here) != 0)
+            return {};
+        bool linked = false;
+        for (int links = 0; S_ISLNK(here.st_mode); ++links) {
+            if (here.st_uid != owned.owner)
+                return next + ": a link that belongs to another user";
+            std::error_code error;
+            const fs::path target = fs::path(next).parent_path() / fs::read_symlink(next, error);
+            if (error || links == kMostLinks || lstat(target.c_str(), &here) != 0)
+                return {};
+            next = target.string();
+            linked = true;
+        }
+        if (here.st_uid != owned.owner && (linked || !last || owned.fileToo))
+            return next + ": belongs to another user";
+        reached = next;
+    }
+    return {};
+}
+
+bool CreateFolders(std::wstring_view path, const Ownership& owned)
+{
+    const std::string native = ToNativePath(path);
+    const auto below = BelowFolder(native, owned);
+    if (!below)
+        return CreateFolders(path);
+    std::string reached = WithoutTrailingSeparators(ToNativePath(owned.folder));
+    std::error_code error;
+    fs::create_directories(reached, error);
+    for (const fs::path& element : *below) {
+        const std::string next = reached + "/" + element.string();
+        // Private until it is the owner's; a folder also lets in whoever may enter the one above.
+        if (mkdir(next.c_str(), S_IRWXU) == 0) {
+            const NewFile made = NewFileIn(reached, owned);
+            Status above{};
+            const mode_t entered = stat(reached.c_str(), &above) == 0 ? above.st_mode & (S_IXGRP | S_IXOTH) : 0;
+            std::ignore = lchown(next.c_str(), made.owner, made.group);
+            chmod(next.c_str(), made.mode | S_IXUSR | entered);
+        }
+        reached = next;
+    }
+    return IsFolder(path);
+}
 
 std::string ToNativePath(std::wstring_view path)
 {
@@ -248,10 +379,15 @@ bool ReplaceFile(std::wstring_view path, std::string_view bytes)
     return turn.Replace(bytes);
 }
 
-FileTurn::FileTurn(std::wstring_view path, std::chrono::milliseconds patience) : m_target(ToNativePath(path))
+FileTurn::FileTurn(std::wstring_view path, std::chrono::milliseconds patience, std::optional<Ownership> owned)
+    : m_target(ToNativePath(path)), m_owned(std::move(owned))
 {
     if (m_target.empty()) {
         m_failure = std::wstring(path) + L": " + FromUtf8(ReasonOf(EINVAL));
+        return;
+    }
+    if (const std::string why = m_owned ? WhyNotOwned(path, *m_owned) : std::string(); !why.empty()) {
+        m_failure = FromUtf8(why);
         return;
     }
     if (const std::string why = FollowForWriting(m_target); !why.empty()) {
@@ -259,30 +395,79 @@ FileTurn::FileTurn(std::wstring_view path, std::chrono::milliseconds patience) :
         return;
     }
     m_before = StatusOf(m_target);
-    const std::string lockPath = m_target + ".lock";
-    std::string why;
-    FileDescriptor lock = OpenLock(lockPath, why);
-    if (lock.Get() < 0) {
-        Fail(lockPath, why);
-        return;
-    }
-    // Polled, so that a writer that has stalled holds up the next one only for a while.
     const auto deadline = std::chrono::steady_clock::now() + patience;
+    std::optional<FileDescriptor> lock = TakeLock(deadline, patience);
+    if (lock && LockFile(deadline, patience))
+        m_lock = std::move(lock);
+}
+
+// A lock that was deleted or replaced while it was waited for, or since, no longer keeps out a writer who opens
+// the name anew: the turn is only had on the lock that is at the name once it is held.
+std::optional<FileDescriptor> FileTurn::TakeLock(Clock::time_point deadline, std::chrono::milliseconds patience)
+{
+    const std::string lockPath = m_target + ".lock";
+    for (;;) {
+        std::string why;
+        FileDescriptor lock = OpenLock(lockPath, why, m_owned);
+        if (lock.Get() < 0) {
+            Fail(lockPath, why);
+            return std::nullopt;
+        }
+        if (!Wait(lock, lockPath, deadline, patience))
+            return std::nullopt;
+        Status there{};
+        if (lstat(lockPath.c_str(), &there) == 0 && AreSame(StatusOf(lock), there))
+            return lock;
+        if (Clock::now() >= deadline) {
+            Fail(lockPath,
+                 "deleted or replaced each time it was taken, for " + std::to_string(patience.count()) + " ms");
+            return std::nullopt;
+        }
+    }
+}
+
+// The file itself is locked as well, and what replaces it from before its rename, so that a writer whose lock
+// was deleted under it still keeps out the next one, who finds the file at its name locked. A file that cannot
+// be opened is left to the lock at its name.
+bool FileTurn::LockFile(Clock::time_point deadline, std::chrono::milliseconds patience)
+{
+    for (;;) {
+        FileDescriptor file = OpenToLock(m_target);
+        if (file.Get() < 0)
+            return true;
+        if (!Wait(file, m_target, deadline, patience))
+            return false;
+        Status there{};
+        if (lstat(m_target.c_str(), &there) != 0 || AreSame(StatusOf(file), there)) {
+            m_file = std::move(file);
+            return true;
+        }
+        if (Clock::now() >= deadline) {
+            Fail(m_target, "replaced each time it was locked, for " + std::to_string(patience.count()) + " ms");
+            return false;
+        }
+    }
+}
+
+// Polled, so that a writer that has stalled holds up the next one only for a while.
+bool FileTurn::Wait(const FileDescriptor& lock, const std::string& path, Clock::time_point deadline,
+                    std::chrono::milliseconds patience)
+{
     auto pause = std::chrono::milliseconds(1);
     constexpr auto kLongestPause = std::chrono::milliseconds(20);
     while (flock(lock.Get(), LOCK_EX | LOCK_NB) != 0) {
         if (errno != EWOULDBLOCK && errno != EINTR) {
-            Fail(lockPath, ReasonOf(errno));
-            return;
+            Fail(path, ReasonOf(errno));
+            return false;
         }
-        if (std::chrono::steady_clock::now() >= deadline) {
-            Fail(lockPath, "held by another writer for " + std::to_string(patience.count()) + " ms");
-            return;
+        if (Clock::now() >= deadline) {
+            Fail(path, "held by another writer for " + std::to_string(patience.count()) + " ms");
+            return false;
         }
         std::this_thread::sleep_for(pause);
         pause = std::min(pause * 2, kLongestPause);
     }
-    m_lock.emplace(lock.Release());
+    return true;
 }
 
 FileTurn::~FileTurn() = default;
@@ -294,11 +479,17 @@ std::wstring FileTurn::Target() const
 
 bool FileTurn::Replace(std::string_view bytes, Readers readers)
 {
+    m_unsynced.clear();
     if (!IsHeld())
         return false;
     // What stands at the name of the temporary was left by a writer that was killed, or put there by someone
     // else: it goes, whatever it is, and this writer makes its own.
     const std::string temporary = m_target + ".saving";
+    // Locked, it is being written by a writer in a turn of its own, whose lock was deleted under it.
+    if (IsLockedByAnother(temporary)) {
+        Fail(temporary, "being written by another writer");
+        return false;
+    }
     if (unlink(temporary.c_str()) != 0 && errno != ENOENT) {
         Fail(temporary, ReasonOf(errno));
         return false;
@@ -311,35 +502,40 @@ bool FileTurn::Replace(std::string_view bytes, Readers readers)
     }
     const auto like = existed ? std::optional(old) : m_before;
     const auto mode = readers == Readers::kOwnerAlone ? std::optional<mode_t>(S_IRUSR | S_IWUSR) : std::nullopt;
-    const FileDescriptor file = CreateFresh(temporary, like, mode);
+    FileDescriptor file = CreateFresh(temporary, like, mode, m_owned);
     if (file.Get() < 0) {
         Fail(temporary, ReasonOf(errno));
         return false;
     }
+    // Nobody else has it open yet, so this never waits; at the name of the file it keeps the next writer out.
+    std::ignore = flock(file.Get(), LOCK_EX | LOCK_NB);
     if (!WriteAll(file, bytes) || fsync(file.Get()) != 0 || rename(temporary.c_str(), m_target.c_str()) != 0) {
         Fail(temporary, ReasonOf(errno));
         unlink(temporary.c_str());
         return false;
     }
-    if (!SyncFolderOf(m_target)) {
-        Fail(m_target, ReasonOf(errno));
-        return false;
-    }
+    m_file = std::move(file);
+    // Renamed, the new content is what every reader finds: a folder that cannot be synced, as one that may be
+    // written but not read, leaves only the rename less sure to outlast a crash.
+    m_unsynced = FromUtf8(SyncFolderOf(m_target));
     return true;
 }
 
 bool FileTurn::KeepCopy(std::wstring_view keptPath, std::string_view bytes)
 {
+    m_unsynced.clear();
     if (!IsHeld())
         return false;
     const std::string path = ToNativePath(keptPath);
-    const FileDescriptor file = CreateFresh(path, m_before, std::nullopt);
+    const FileDescriptor file = CreateFresh(path, m_before, std::nullopt, m_owned);
     if (file.Get() < 0) {
         Fail(path, ReasonOf(errno));
         return false;
     }
-    if (WriteAll(file, bytes) && fsync(file.Get()) == 0 && SyncFolderOf(path))
+    if (WriteAll(file, bytes) && fsync(file.Get()) == 0) {
+        m_unsynced = FromUtf8(SyncFolderOf(path));
         return true;
+    }
     Fail(path, ReasonOf(errno));
     unlink(path.c_str());
     return false;
@@ -347,6 +543,7 @@ bool FileTurn::KeepCopy(std::wstring_view keptPath, std::string_view bytes)
 
 bool FileTurn::MoveAside(std::wstring_view keptPath)
 {
+    m_unsynced.clear();
     if (!IsHeld())
         return false;
     const std::string path = ToNativePath(keptPath);
@@ -354,10 +551,11 @@ bool FileTurn::MoveAside(std::wstring_view keptPath)
     // A file system that cannot promise to replace nothing: the turn keeps other writers of ours away.
     if (moved != 0 && errno == EINVAL && !NameExists(keptPath))
         moved = rename(m_target.c_str(), path.c_str());
-    if (moved != 0 || !SyncFolderOf(path)) {
+    if (moved != 0) {
         Fail(path, ReasonOf(errno));
         return false;
     }
+    m_unsynced = FromUtf8(SyncFolderOf(path));
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <sys/stat.h>
+#include <sys/types.h>
 #include <utility>
 
 namespace Zelvo::Platform {
@@ -28,8 +29,29 @@ bool IsSameFile(std::wstring_view first, std::wstring_view second);
 // Whether the name is taken, also by a link that leads nowhere.
 bool NameExists(std::wstring_view path);
 
+// Whose files a turn or a read may reach below a folder. Every folder and link after `folder` on the way to
+// the file, and what each link leads to, has to belong to `owner`, and so does the file itself where
+// `fileToo`: a process with raised rights then never serves nor writes another user's file. What a turn makes
+// there is given to `owner`, and is as open as the folder that holds it, never writable by others, whatever
+// the process's umask.
+struct Ownership {
+    std::wstring folder;
+    uid_t owner = 0;
+    bool fileToo = false;
+};
+
+// The user's files below `folder`: those of its owner, or of this process where it is not there yet.
+Ownership OwnedBelow(std::wstring_view folder);
+// This process's own files in `folder`, a folder that other users may share.
+Ownership OwnFilesIn(std::wstring_view folder);
+// Why `path` may not be reached for the owner, naming what stands in the way; empty when it may. A free name
+// on the way, and a link that leads nowhere, are left to the reader or the writer to tell.
+std::string WhyNotOwned(std::wstring_view path, const Ownership& owned);
+
 // Makes every missing level. True when the folder exists afterwards.
 bool CreateFolders(std::wstring_view path);
+// The same, and each level made below the owner's folder is given to the owner, as open as the one above it.
+bool CreateFolders(std::wstring_view path, const Ownership& owned);
 // Why the folder is not there and cannot be made; empty when it is there.
 std::wstring WhyNoFolder(std::wstring_view path);
 
@@ -91,7 +113,10 @@ enum class Readers {
 // The right to replace one file, which no other writer of it, in this process or another, has at the same
 // time: what is read of the file while the turn is held is what a replacement in the turn replaces. Writers
 // take turns by a lock on "<file>.lock", which is never renamed, and write "<file>.saving" before renaming it
-// over the file.
+// over the file. The turn is had only on the lock that is at that name once it is held, and the file is locked
+// as well, so that deleting or replacing the lock never lets two writers in at once where there is a file.
+//
+// Given an Ownership, the turn is had only on what it lets be reached, and what it makes belongs to its owner.
 //
 // Only a regular file is written, or one made where nothing has the name. A symbolic link is followed while it
 // leads to a file or link of its own owner, so a link of one user never has another user's file written; the
@@ -102,7 +127,7 @@ enum class Readers {
 class FileTurn {
 public:
     // Waits for the turn at most `patience`.
-    FileTurn(std::wstring_view path, std::chrono::milliseconds patience);
+    FileTurn(std::wstring_view path, std::chrono::milliseconds patience, std::optional<Ownership> owned = {});
     FileTurn(const FileTurn&) = delete;
     FileTurn& operator=(const FileTurn&) = delete;
     ~FileTurn();
@@ -110,27 +135,40 @@ public:
     bool IsHeld() const { return m_lock.has_value(); }
     // The file that the turn replaces, with the links followed.
     std::wstring Target() const;
-    // As ReplaceFile, in this turn; false when it is not held. Once it is true the new content and its name
-    // are on the disk.
+    // As ReplaceFile, in this turn; false when it is not held. Once it is true the new content is on the disk
+    // and renamed into place, and so is the name unless Unsynced says why not.
     bool Replace(std::string_view bytes, Readers readers = Readers::kAsBefore);
     // Writes `bytes` into the new file `keptPath`, with the file's owner and permissions from the start, on
     // the disk before it returns. False when the turn is not held, or `keptPath` is taken or cannot be made;
     // then nothing is left there.
     bool KeepCopy(std::wstring_view keptPath, std::string_view bytes);
-    // Renames the file to `keptPath`, which has to be free and on its file system. False when it cannot.
+    // Renames the file to `keptPath`, which has to be free and on its file system. False when it cannot; true
+    // once it is renamed.
     bool MoveAside(std::wstring_view keptPath);
     // Why the turn was not had, or why the last operation failed: the path that failed and the reason.
     const std::wstring& Failure() const { return m_failure; }
+    // Where the last of the three above answered true but could not sync the folder of the name that it made,
+    // as in one that may be written but not read: that folder and why. Empty where it could.
+    const std::wstring& Unsynced() const { return m_unsynced; }
 
 private:
+    using Clock = std::chrono::steady_clock;
+
+    std::optional<FileDescriptor> TakeLock(Clock::time_point deadline, std::chrono::milliseconds patience);
+    bool LockFile(Clock::time_point deadline, std::chrono::milliseconds patience);
+    bool Wait(const FileDescriptor& lock, const std::string& path, Clock::time_point deadline,
+              std::chrono::milliseconds patience);
     void Fail(const std::string& path, const std::string& reason);
 
     std::string m_target;
+    std::optional<Ownership> m_owned;
     // What the file was when the turn began: what replaces it takes its owner and permissions, also where it
     // has been moved aside.
     std::optional<struct stat> m_before;
     std::optional<FileDescriptor> m_lock;
+    FileDescriptor m_file{-1};  // the file at the name, locked while the turn is held
     std::wstring m_failure;
+    std::wstring m_unsynced;
 };
 
 // A regular file, open for reading. Opening never waits, for a pipe or anything else.

@@ -31,6 +31,7 @@ constexpr std::size_t kLongestFolder = 256;
 
 constexpr wchar_t kDamaged[] = L"交易参数文件已损坏";
 constexpr wchar_t kSaveFailed[] = L"交易参数保存失败";
+constexpr wchar_t kUnsynced[] = L"交易参数已保存，但其目录未能同步到磁盘";
 
 using Found = Platform::FileRead::Found;
 
@@ -99,6 +100,12 @@ bool Upgrade(Json::Value& document, const Json::Value& defaults)
     return true;
 }
 
+// The user's files belong to the owner of their folder, whoever runs the process.
+Platform::Ownership UsersOwn(const std::wstring& copyPath)
+{
+    return Platform::OwnedBelow(GetParentPath(GetParentPath(copyPath)));
+}
+
 std::wstring UserCopyPath()
 {
     const auto users = GetUserMgrSvc();
@@ -165,6 +172,13 @@ bool ParseDocument(const std::string& bytes, Json::Value& document)
     }
 }
 
+// A file that is written and renamed is saved, also where its folder could not be synced after.
+void NoteUnsynced(const Platform::FileTurn& turn, Notes& notes)
+{
+    if (!turn.Unsynced().empty())
+        notes.emplace_back(kUnsynced, turn.Unsynced());
+}
+
 // What the read found is copied beside the path that the user knows, which may be a link to another file
 // system. What was too large to read is renamed, beside the file itself.
 bool SetDamagedCopyAside(Platform::FileTurn& turn, const std::wstring& path, const Platform::FileRead& read,
@@ -177,6 +191,7 @@ bool SetDamagedCopyAside(Platform::FileTurn& turn, const std::wstring& path, con
         kept = beside + L".bad." + IntToString(number);
     if (!(tooLarge ? turn.MoveAside(kept) : turn.KeepCopy(kept, read.bytes)))
         return false;
+    NoteUnsynced(turn, notes);
     notes.emplace_back(L"已保留损坏的交易参数文件", kept);
     return true;
 }
@@ -243,7 +258,7 @@ void ZVTConfigInterface::Publish(Json::Value document, SectionIndex index)
 
 void ZVTConfigInterface::TakeUserCopy(const std::wstring& path, Notes& notes)
 {
-    const Platform::FileRead read = path.empty() ? Platform::FileRead{} : CFileCache::Read(path);
+    const Platform::FileRead read = path.empty() ? Platform::FileRead{} : CFileCache::Read(path, UsersOwn(path));
     m_copyPath = path;
     m_copyFound = FoundOf(read);
     m_copyPrint = PrintOf(read);
@@ -273,24 +288,25 @@ bool ZVTConfigInterface::SaveTradeOptions(Notes& notes, PendingChanges::Number f
     if (!users)
         return true;
     const std::wstring folder = UserSettingsFolder(*users);
-    return !folder.empty() && EnsureDirectory(folder) ? SaveToUserCopy(folder + kFileName, firstOwn, notes)
-                                                      : SaveToFallback(folder, firstOwn, notes);
+    const bool usable = !folder.empty() && EnsureDirectory(folder, UsersOwn(folder + kFileName));
+    return usable ? SaveToUserCopy(folder + kFileName, firstOwn, notes) : SaveToFallback(folder, firstOwn, notes);
 }
 
 std::optional<Platform::FileRead> ZVTConfigInterface::ReadInTurn(const std::wstring& path,
-                                                                 std::optional<Platform::FileTurn>& turn, Notes& notes)
+                                                                 std::optional<Platform::FileTurn>& turn, Notes& notes,
+                                                                 const Platform::Ownership& owned)
 {
     if (IsDefaultsFile(path)) {
         notes.emplace_back(kSaveFailed, path);
         return std::nullopt;
     }
-    turn.emplace(path, Platform::kTurnPatience);
+    turn.emplace(path, Platform::kTurnPatience, owned);
     if (!turn->IsHeld()) {
         notes.emplace_back(kSaveFailed, FailureText(path, turn->Failure()));
         return std::nullopt;
     }
     // Under the turn, what is read is what the write replaces.
-    Platform::FileRead read = CFileCache::Read(path);
+    Platform::FileRead read = CFileCache::Read(path, owned);
     if (read.found == Found::kUnreadable) {
         notes.emplace_back(kSaveFailed, FailureText(path, path + L": " + FromUtf8(read.why)));
         return std::nullopt;
@@ -301,7 +317,7 @@ std::optional<Platform::FileRead> ZVTConfigInterface::ReadInTurn(const std::wstr
 bool ZVTConfigInterface::SaveToUserCopy(const std::wstring& path, PendingChanges::Number firstOwn, Notes& notes)
 {
     std::optional<Platform::FileTurn> turn;
-    const auto read = ReadInTurn(path, turn, notes);
+    const auto read = ReadInTurn(path, turn, notes, UsersOwn(path));
     if (!read)
         return false;
     const CopyFound found = FoundOf(*read);
@@ -348,6 +364,7 @@ bool ZVTConfigInterface::SaveToUserCopy(const std::wstring& path, PendingChanges
         notes.emplace_back(kSaveFailed, FailureText(path, turn->Failure()));
         return false;
     }
+    NoteUnsynced(*turn, notes);
     TakeFound(path, CopyFound::kBytes, ContentPrint::Of(written));
     m_startUnsaved = false;
     m_changes.Clear();
@@ -368,7 +385,8 @@ bool ZVTConfigInterface::SaveToFallback(const std::wstring& userFolder, PendingC
     EnsureDirectory(folder);
     notes.emplace_back(L"用户目录不可用", WhyUnusable(userFolder));
     std::optional<Platform::FileTurn> turn;
-    const auto read = ReadInTurn(path, turn, notes);
+    // Shared by every user of the installation: only this process's own file there is written.
+    const auto read = ReadInTurn(path, turn, notes, Platform::OwnFilesIn(folder));
     if (!read)
         return false;
 
@@ -389,6 +407,7 @@ bool ZVTConfigInterface::SaveToFallback(const std::wstring& userFolder, PendingC
         notes.emplace_back(kSaveFailed, FailureText(path, turn->Failure()));
         return false;
     }
+    NoteUnsynced(*turn, notes);
     notes.emplace_back(L"用户目录不可用，交易参数已保存到备用位置", path);
     return kept;
 }

@@ -204,10 +204,11 @@ private:
     // Writes the pending changes over what the fallback holds, and leaves them pending for the user's copy.
     bool SaveToFallback(const std::wstring& userFolder, PendingChanges::Number firstOwn, Notes& notes);
     bool IsDefaultsFile(const std::wstring& path) const;
-    // Takes the turn of the file at `path` and reads it. Nothing, with the failure noted, when the file is the
-    // defaults, the turn cannot be had, or the file cannot be read.
+    // Takes the turn of the file at `path` and reads it, reaching only what `owned` lets be reached. Nothing,
+    // with the failure noted, when the file is the defaults, the turn cannot be had, or the file cannot be read.
     std::optional<Zelvo::Platform::FileRead> ReadInTurn(const std::wstring& path,
-                                                        std::optional<Zelvo::Platform::FileTurn>& turn, Notes& notes);
+                                                        std::optional<Zelvo::Platform::FileTurn>& turn, Notes& notes,
+                                                        const Zelvo::Platform::Ownership& owned);
     // Puts a document in place of the user's, with the index made for it.
     void Publish(Json::Value document, SectionIndex index);
     void PublishWithIndex(Json::Value document);

@@ -74,6 +74,13 @@ Platform::FileRead CFileCache::Read(const std::wstring& path)
     return cache.GetReader(KeyOf(path), path, unopened).Read();
 }
 
+Platform::FileRead CFileCache::Read(const std::wstring& path, const Platform::Ownership& owned)
+{
+    if (std::string why = Platform::WhyNotOwned(path, owned); !why.empty())
+        return {Platform::FileRead::Found::kUnreadable, {}, std::move(why)};
+    return Read(path);
+}
+
 bool CFileCache::WriteFile(const Json::Value& value, const std::wstring& path)
 {
     const std::string bytes = JsonToStyledBytes(value);

@@ -29,10 +29,18 @@ std::wstring GetTradeCfgFolder()
     return GetCfgFolder() + L"\\TradeCfg";
 }
 
+namespace {
+constexpr std::size_t kTooLong = 256;
+}  // namespace
+
 bool EnsureDirectory(std::wstring_view path)
 {
-    constexpr std::size_t kTooLong = 256;
     return Platform::IsFolder(path) || (path.size() < kTooLong && Platform::CreateFolders(path));
+}
+
+bool EnsureDirectory(std::wstring_view path, const Platform::Ownership& owned)
+{
+    return Platform::IsFolder(path) || (path.size() < kTooLong && Platform::CreateFolders(path, owned));
 }
 
 }  // namespace Zelvo::Utility

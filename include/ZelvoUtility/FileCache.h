@@ -14,6 +14,7 @@
 namespace Zelvo::Platform {
 class InputFile;
 struct FileRead;
+struct Ownership;
 }  // namespace Zelvo::Platform
 
 namespace Zelvo::Utility {
@@ -46,6 +47,9 @@ public:
     // The same, or why there are none (platform/Files.h): nothing has the name, what has it cannot be read, or
     // it is a file too large to be read.
     static Platform::FileRead Read(const std::wstring& path);
+    // The same, where the path may lead only to what `owned` lets be reached: else what has the name cannot
+    // be read, and the reason says what stands in the way.
+    static Platform::FileRead Read(const std::wstring& path, const Platform::Ownership& owned);
 
     // Replaces the file as a whole. On false it is as it was.
     static bool WriteFile(const Json::Value& value, const std::wstring& path);

@@ -4,6 +4,10 @@
 #include <string>
 #include <string_view>
 
+namespace Zelvo::Platform {
+struct Ownership;
+}  // namespace Zelvo::Platform
+
 namespace Zelvo::Utility {
 
 // What stands before the last separator; the whole path when it has none.
@@ -18,5 +22,7 @@ std::wstring GetTradeCfgFolder();
 // Makes every missing level, unless the path has 256 characters or more. True when the folder exists
 // afterwards.
 bool EnsureDirectory(std::wstring_view path);
+// The same, and what it makes below the owner's folder is the owner's (platform/Files.h).
+bool EnsureDirectory(std::wstring_view path, const Platform::Ownership& owned);
 
 }  // namespace Zelvo::Utility

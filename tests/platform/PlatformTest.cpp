@@ -1,5 +1,9 @@
+#include <atomic>
 #include <cstring>
+#include <fcntl.h>
+#include <functional>
 #include <optional>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -105,6 +109,86 @@ TEST(FilesTest, ATurnHoldsOffOtherProcessesForAWhileAndSaysWhatFailed)
     EXPECT_FALSE(blocked.IsHeld());
     EXPECT_EQ(blocked.Failure(), L"other.lock: " + isFolder);
     EXPECT_EQ(ReadBytes("file"), "second");
+}
+
+TEST(FilesTest, ATurnHoldsOffTheNextOneWhateverDeletesOrReplacesItsLock)
+{
+    const Sandbox sandbox;
+    WriteBytes("file", "old");
+    const std::function<void()> spoilers[] = {
+        [] { fs::remove("file.lock"); },
+        [] { ReplaceBytes("file.lock", ""); },
+    };
+    for (const auto& spoil : spoilers) {
+        std::optional<FileTurn> first(std::in_place, L"file", std::chrono::milliseconds(0));
+        ASSERT_TRUE(first->IsHeld());
+        spoil();
+        EXPECT_FALSE(FileTurn(L"file", std::chrono::milliseconds(50)).IsHeld());
+        // Also once the first has written the file anew.
+        ASSERT_TRUE(first->Replace("first"));
+        spoil();
+        const FileTurn next(L"file", std::chrono::milliseconds(50));
+        EXPECT_FALSE(next.IsHeld());
+        EXPECT_NE(next.Failure().find(L"held by another writer"), std::wstring::npos) << ToUtf8(next.Failure());
+        first.reset();
+        EXPECT_TRUE(FileTurn(L"file", std::chrono::milliseconds(0)).IsHeld());
+    }
+
+    // Where there is no file yet to lock, a temporary that a writer holds locked is never taken from it.
+    WriteBytes("fresh.saving", "half");
+    const int writing = open("fresh.saving", O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(flock(writing, LOCK_EX), 0);
+    FileTurn turn(L"fresh", std::chrono::milliseconds(0));
+    ASSERT_TRUE(turn.IsHeld());
+    EXPECT_FALSE(turn.Replace("mine"));
+    EXPECT_EQ(ReadBytes("fresh.saving"), "half");
+    EXPECT_FALSE(fs::exists("fresh"));
+    close(writing);
+    EXPECT_TRUE(turn.Replace("mine"));
+    EXPECT_EQ(ReadBytes("fresh"), "mine");
+}
+
+// How many descriptors of this process are open on the file at `path`.
+int OpenOn(const fs::path& path)
+{
+    struct stat file {};
+    if (stat(path.c_str(), &file) != 0)
+        return 0;
+    int count = 0;
+    for (const auto& entry : fs::directory_iterator("/proc/self/fd")) {
+        struct stat open {};
+        count += stat(entry.path().c_str(), &open) == 0 && open.st_dev == file.st_dev && open.st_ino == file.st_ino;
+    }
+    return count;
+}
+
+TEST(FilesTest, AWriterThatWaitedOnADeletedLockWaitsAgainOnTheOneAtTheName)
+{
+    const Sandbox sandbox;
+    std::optional<FileTurn> first(std::in_place, L"fresh", std::chrono::milliseconds(0));
+    ASSERT_TRUE(first->IsHeld());
+    std::atomic<bool> written = false;
+    alarm(kLongestRun);
+    std::jthread waiter([&] {
+        FileTurn turn(L"fresh", kTurnPatience);
+        written = turn.Replace("waiter");
+    });
+    while (OpenOn("fresh.lock") < 2)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    // With no file yet to lock as well, the lock alone keeps the waiter out.
+    fs::remove("fresh.lock");
+    std::optional<FileTurn> next(std::in_place, L"fresh", std::chrono::milliseconds(0));
+    ASSERT_TRUE(next->IsHeld());
+    first.reset();
+    // The waiter has its old lock now, and either writes at once or opens the lock at the name and waits.
+    while (!written && OpenOn("fresh.lock") < 2)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_FALSE(written);
+    EXPECT_FALSE(fs::exists("fresh"));
+    next.reset();
+    waiter.join();
+    alarm(0);
+    EXPECT_EQ(ReadBytes("fresh"), "waiter");
 }
 
 TEST(FilesTest, WhatIsNoRegularFileDoesNotOpen)

@@ -1,13 +1,17 @@
 // Folders where the user's copy cannot be read, or where names are no plain files: what a process reads there,
 // what its setter answers, what stays on disk and what the log says why.
 #include <algorithm>
+#include <atomic>
 #include <clocale>
 #include <cstring>
 #include <functional>
 #include <locale.h>
 #include <set>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 #include "ZelvoUtility/JsonText.h"
@@ -51,6 +55,7 @@ public:
     }
 
     fs::path operator/(const std::string& name) const { return m_path / name; }
+    const fs::path& Path() const { return m_path; }
     uid_t Owner() const { return m_owner; }
 
     void File(const std::string& name, std::string_view bytes, mode_t mode = 0644, uid_t owner = kOwner)
@@ -110,12 +115,14 @@ std::string Describe(const fs::path& path, uid_t owner)
         return "a link to " + fs::read_symlink(path).string() + whose;
     if (S_ISFIFO(status.st_mode))
         return "a pipe" + whose;
+    char mode[8];
+    std::snprintf(mode, sizeof mode, "%04o", status.st_mode & 07777U);
+    if (S_ISDIR(status.st_mode))
+        return "a folder " + std::string(mode) + whose;
     if (S_ISCHR(status.st_mode))
         return "a device" + whose;
     if (!S_ISREG(status.st_mode))
         return "something else";
-    char mode[8];
-    std::snprintf(mode, sizeof mode, "%04o", status.st_mode & 07777U);
     constexpr off_t kSmall = 1 << 20;
     if (status.st_size > kSmall) {
         const bool sparse = status.st_blocks * 512 < status.st_size / 2;
@@ -129,6 +136,7 @@ enum class Run {
     kHere,
     kAnotherProcess,  // a process of the stand-in host, killed by a timer where a regression would hang
     kWithoutRights,   // the same as a user without root's rights, where the tests run as root
+    kRootOnUsers,     // here with root's rights, on the folder of a user without them
 };
 
 // A title that is logged, and what its text names: `names`, followed by the words for `error` when it is one.
@@ -147,6 +155,7 @@ struct Row {
     bool saved;               // what the setter of s.b answers
     std::vector<std::pair<std::string, std::string>> onDisk;
     std::vector<Logged> log;
+    bool usersOwnAfter = false;  // whether the user then reads s.b and sets s.c in a process of their own
 };
 
 }  // namespace
@@ -158,10 +167,13 @@ TEST_F(HostileFolderTest, WhatCannotBeReadOrIsNoPlainFileIsNeverReplacedNorWritt
     const char* const failed = "交易参数保存失败";
     const char* const damaged = "交易参数文件已损坏";
     const char* const keptAside = "已保留损坏的交易参数文件";
+    const char* const unsynced = "交易参数已保存，但其目录未能同步到磁盘";
     const std::string copy = "TradeOptions.json";
     const std::string mine = Versioned(R"("s": {"a": 3}})");
     const std::string written = "a file 0644: " + Styled(Versioned(R"("s": {"a": 3, "b": 5}})"));
     const std::string tooLarge = std::to_string(Platform::kLargestRead + 1);
+    const std::string theirs = R"({"s": {"a": 9}})";
+    const FallbackFolder fallback;
     const Row rows[] = {
         {"a copy that its owner may not read",
          false,
@@ -190,7 +202,7 @@ TEST_F(HostileFolderTest, WhatCannotBeReadOrIsNoPlainFileIsNeverReplacedNorWritt
          false,
          {{copy, "a link to node"}, {"node", "a device"}, {"node.lock", "nothing"}},
          {{unreadable, "a character device"}, {failed, "node: not a regular file but a character device"}}},
-        // Made by one user and followed by a process with the rights of another.
+        // Made by one user and followed by a process with the rights of another, to a file of a third.
         {"a link to a file of another user than its own",
          true,
          Run::kHere,
@@ -198,12 +210,13 @@ TEST_F(HostileFolderTest, WhatCannotBeReadOrIsNoPlainFileIsNeverReplacedNorWritt
              folder.File("theirs", mine, 0644, kSomeoneElse);
              folder.Link(copy, "theirs", kUnprivileged);
          },
-         3,
+         std::nullopt,
          false,
          {{copy, "a link to theirs of another user"},
           {"theirs", "a file 0644 of another user: " + mine},
           {"theirs.lock", "nothing"}},
-         {{failed, "which belongs to another user than the link"}}},
+         {{unreadable, copy + ": a link that belongs to another user"},
+          {failed, copy + ": a link that belongs to another user"}}},
         // Its file may lie on a disk that is not there now.
         {"a link that leads nowhere",
          false,
@@ -274,6 +287,118 @@ TEST_F(HostileFolderTest, WhatCannotBeReadOrIsNoPlainFileIsNeverReplacedNorWritt
           {"shared/theirs", "a file 0666 of another user: their bytes"},
           {"shared/" + copy + ".saving", "nothing"}},
          {}},
+        // A process with raised rights for the user reaches and makes only what is the user's.
+        {"TradeCfg a link to a private folder of root's",
+         true,
+         Run::kRootOnUsers,
+         [&](Folder& folder) {
+             fs::remove_all(m_sandbox / "roots");
+             fs::create_directories(m_sandbox / "roots");
+             chmod((m_sandbox / "roots").c_str(), 0700);
+             WriteBytes(m_sandbox / "roots" / copy, mine);
+             chmod((m_sandbox / "roots" / copy).c_str(), 0600);
+             fs::remove_all(folder.Path());
+             fs::create_symlink(m_sandbox / "roots", folder.Path());
+             std::ignore = lchown(folder.Path().c_str(), folder.Owner(), folder.Owner());
+         },
+         std::nullopt,
+         false,
+         {{(m_sandbox / "roots" / copy).string(), "a file 0600 of another user: " + mine},
+          {(m_sandbox / "roots" / (copy + ".lock")).string(), "nothing"}},
+         {{unreadable, "roots: belongs to another user"}, {failed, "roots: belongs to another user"}}},
+        {"the copy a link of the user's to a private file of root's",
+         true,
+         Run::kRootOnUsers,
+         [&](Folder& folder) {
+             WriteBytes(m_sandbox / "roots" / copy, mine);
+             chmod((m_sandbox / "roots").c_str(), 0700);
+             chmod((m_sandbox / "roots" / copy).c_str(), 0600);
+             folder.Link(copy, m_sandbox / "roots" / copy);
+         },
+         std::nullopt,
+         false,
+         {{(m_sandbox / "roots" / copy).string(), "a file 0600 of another user: " + mine}},
+         {{unreadable, copy + ": belongs to another user"}, {failed, copy + ": belongs to another user"}}},
+        {"a fresh folder, made with root's umask 077",
+         true,
+         Run::kRootOnUsers,
+         [&](Folder& folder) {
+             fs::remove_all(folder.Path());
+             umask(077);
+         },
+         std::nullopt,
+         true,
+         {{".", "a folder 0755"},
+          {copy, "a file 0644: " + Styled(R"({"s": {"b": 5}})")},
+          {copy + ".lock", "a file 0644: "}},
+         {},
+         true},
+        {"a damaged copy, set aside with root's umask 077",
+         true,
+         Run::kRootOnUsers,
+         [&](Folder& folder) {
+             folder.File(copy, Versioned(R"("s": {"a": 3}, "t": tru)"));
+             umask(077);
+         },
+         3,
+         true,
+         {{copy, written},
+          {copy + ".bad", "a file 0644: " + Versioned(R"("s": {"a": 3}, "t": tru)")},
+          {copy + ".lock", "a file 0644: "}},
+         {{damaged, copy}, {keptAside, copy + ".bad"}},
+         true},
+        // The fallback that all users share is never written into a file of another user.
+        {"a shared fallback folder that holds another user's private copy",
+         true,
+         Run::kHere,
+         [&](Folder& folder) {
+             fs::remove_all(folder.Path());
+             WriteBytes(folder.Path(), "a file where the folder belongs");
+             fs::create_directories(fallback.Copy().parent_path());
+             chmod(fallback.Copy().parent_path().c_str(), 01777);
+             WriteBytes(fallback.Copy(), theirs);
+             chmod(fallback.Copy().c_str(), 0600);
+             std::ignore = lchown(fallback.Copy().c_str(), kUnprivileged, kUnprivileged);
+         },
+         std::nullopt,
+         false,
+         {{fallback.Copy().string(), "a file 0600 of another user: " + theirs}},
+         {{"用户目录不可用", "TradeCfg"}, {failed, copy + ": belongs to another user"}}},
+        // The save is done once the new copy is renamed into place.
+        {"a folder that may be written but not read",
+         false,
+         Run::kWithoutRights,
+         [&](Folder& folder) {
+             folder.File(copy, mine);
+             chmod((folder / ".").c_str(), 0300);
+         },
+         3,
+         true,
+         {{copy, written}, {copy + ".saving", "nothing"}},
+         {{unsynced, "TradeCfg: ", EACCES}}},
+        {"a damaged copy in a folder that may be written but not read",
+         false,
+         Run::kWithoutRights,
+         [&](Folder& folder) {
+             folder.File(copy, Versioned(R"("s": {"a": 3}, "t": tru)"));
+             chmod((folder / ".").c_str(), 0300);
+         },
+         3,
+         true,
+         {{copy, written}, {copy + ".bad", "a file 0644: " + Versioned(R"("s": {"a": 3}, "t": tru)")}},
+         {{damaged, copy}, {keptAside, copy + ".bad"}, {unsynced, "TradeCfg: ", EACCES}}},
+        {"a copy too large to read in a folder that may be written but not read",
+         false,
+         Run::kWithoutRights,
+         [&](Folder& folder) {
+             folder.File(copy, "{}");
+             fs::resize_file(folder / copy, Platform::kLargestRead + 1);
+             chmod((folder / ".").c_str(), 0300);
+         },
+         std::nullopt,
+         true,
+         {{copy + ".bad", "a sparse file 0644 of " + tooLarge + " bytes"}},
+         {{damaged, "larger than"}, {keptAside, copy + ".bad"}, {unsynced, "TradeCfg: ", EACCES}}},
         {"a private copy that is damaged",
          false,
          Run::kHere,
@@ -309,18 +434,24 @@ TEST_F(HostileFolderTest, WhatCannotBeReadOrIsNoPlainFileIsNeverReplacedNorWritt
         }
         SCOPED_TRACE(row.name);
         // The owner of the user's folder, to whom the process that reads and sets belongs too.
-        const uid_t owner = row.run == Run::kWithoutRights && root ? kUnprivileged : geteuid();
+        const bool forAnother = row.run == Run::kWithoutRights || row.run == Run::kRootOnUsers;
+        const uid_t owner = forAnother && root ? kUnprivileged : geteuid();
+        umask(022);
+        std::error_code ignored;
+        fs::permissions(tradeCfg, fs::perms::owner_all, fs::perm_options::add, ignored);
         fs::remove_all(tradeCfg);
         Folder folder(tradeCfg, owner);
         row.make(folder);
+        for (const auto& entry : fs::directory_iterator(m_sandbox.UserFolder())) {
+            if (entry.path() != tradeCfg)
+                std::ignore = lchown(entry.path().c_str(), owner, owner);
+        }
+        std::ignore = lchown(m_sandbox.UserFolder().c_str(), owner, owner);
 
         std::optional<int> read;
         bool saved = false;
         Json::Value log(Json::arrayValue);
-        if (row.run != Run::kHere) {
-            for (const auto& entry : fs::directory_iterator(m_sandbox.UserFolder()))
-                std::ignore = lchown(entry.path().c_str(), owner, owner);
-            std::ignore = lchown(m_sandbox.UserFolder().c_str(), owner, owner);
+        if (row.run == Run::kAnotherProcess || row.run == Run::kWithoutRights) {
             std::string printed;
             const int status = RunInAnotherProcess({"get", "s", "a"}, owner, &printed);
             if (status == kCannotRun) {
@@ -357,13 +488,33 @@ TEST_F(HostileFolderTest, WhatCannotBeReadOrIsNoPlainFileIsNeverReplacedNorWritt
         for (const Json::Value& line : log) {
             const std::string title = line["title"].asString();
             const auto expected = std::ranges::find(row.log, title, &Logged::title);
-            ASSERT_NE(expected, row.log.end()) << title;
+            if (expected == row.log.end()) {
+                ADD_FAILURE() << "logged " << title << ": " << line["text"].asString();
+                continue;
+            }
             const std::string names =
                 expected->names + (expected->error ? Reason(expected->error, row.run == Run::kHere) : "");
             EXPECT_NE(line["text"].asString().find(names), std::string::npos) << line["text"].asString();
             titles.insert(title);
         }
         EXPECT_EQ(titles.size(), row.log.size());
+
+        if (row.usersOwnAfter) {
+            umask(022);
+            std::string printed;
+            const int status = RunInAnotherProcess({"get", "s", "b"}, owner, &printed);
+            if (status == kCannotRun) {
+                std::cout << "The user's own get and set left out, as the program cannot be run as user " << owner
+                          << " here: " << row.name << '\n';
+                TakeLog();
+                continue;
+            }
+            EXPECT_EQ(status, 0);
+            EXPECT_EQ(printed, "5\n");
+            EXPECT_EQ(RunInAnotherProcess({"set", "s", "c", "6"}, owner), 0);
+            EXPECT_EQ(J(ReadBytes(folder / copy))["s"]["c"], 6);
+            EXPECT_EQ(TakeLog(), Json::Value(Json::arrayValue));
+        }
     }
     umask(umaskBefore);
 }
@@ -408,4 +559,75 @@ TEST_F(HostileFolderTest, AFolderThatBecomesUnusableUnderAProcessGetsWhatWentToT
     EXPECT_EQ(J(ReadBytes(fallback.Copy())), J(R"({"s": {"a": 9, "b": 1, "c": 2}})"));
     Stop();
     umask(umaskBefore);
+}
+
+TEST_F(HostileFolderTest, SavesOfSeveralProcessesNeverOverlapWhileTheLockIsDeletedOrReplaced)
+{
+    constexpr int kProcesses = 6;
+    constexpr int kSettings = 40;
+    constexpr std::size_t kSets = std::size_t{kProcesses} * kSettings;
+    WriteBytes(m_sandbox.DefaultsFile(), "{}");
+    m_defaults = Json::Value();
+    WriteBytes(m_sandbox.UserCopy(), R"({"s": {}})");
+    const fs::path lock = m_sandbox.UserCopy().string() + ".lock";
+    // What each process's setters answered.
+    const std::size_t bytes = sizeof(std::atomic<bool>) * kSets;
+    void* const shared = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    auto* const acknowledged = new (shared) std::atomic<bool>[kSets] {};
+    const auto key = [](int process, int setting) {
+        return "k" + std::to_string(process) + "-" + std::to_string(setting);
+    };
+
+    std::vector<pid_t> children;
+    for (int process = 0; process < kProcesses; ++process) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            alarm(kLongestRun * 3);
+            Start();
+            for (int setting = 0; setting < kSettings; ++setting)
+                acknowledged[process * kSettings + setting] =
+                    Config().SetSectionValue(L"s", FromUtf8(key(process, setting)), setting);
+            Stop();
+            _exit(0);
+        }
+        children.push_back(child);
+    }
+    // Deletes the lock, or puts another file in its place, again and again, and reads the copy in between.
+    std::atomic<bool> done = false;
+    int unreadable = 0;
+    std::jthread spoiler([&] {
+        for (int round = 0; !done; ++round) {
+            std::error_code ignored;
+            if (round % 2 == 0)
+                fs::remove(lock, ignored);
+            else
+                ReplaceBytes(lock, "");
+            const std::string seen = ReadBytes(m_sandbox.UserCopy());
+            unreadable += !J(seen.empty() ? "null" : seen).isObject();
+            std::this_thread::sleep_for(std::chrono::microseconds(500));
+        }
+    });
+    for (const pid_t child : children) {
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    }
+    done = true;
+    spoiler.join();
+
+    EXPECT_EQ(unreadable, 0);
+    const Json::Value saved = Saved()["s"];
+    int answered = 0;
+    for (int process = 0; process < kProcesses; ++process) {
+        for (int setting = 0; setting < kSettings; ++setting) {
+            if (!acknowledged[process * kSettings + setting])
+                continue;
+            ++answered;
+            EXPECT_EQ(saved[key(process, setting)], setting) << key(process, setting);
+        }
+    }
+    // A save may give up on its turn; most do not.
+    EXPECT_GT(answered, kProcesses * kSettings / 2);
+    munmap(shared, bytes);
 }
