@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <concepts>
+#include <new>
 
 #include "ZelvoUtility/JsonHelpers.h"
 #include "ZelvoUtility/JsonText.h"
@@ -209,14 +210,23 @@ bool ZVTConfigInterface::Write(const Path& path, const Json::Value& value, bool 
 {
     if (DryRun::Refuses(L"setter", path.empty() ? L"" : path.front()))
         return false;
-    const std::lock_guard save(m_saveLock);
-    const Json::Value* stored = FindPath(userDocument, path);
-    if (!CanHoldPath(userDocument, path) || (checkKind && stored && !MayReplace(*stored, value)) ||
-        !CanBeReadBack(value, path.size() + 1))
+    Notes refused;
+    try {
+        const std::lock_guard save(m_saveLock);
+        const Json::Value* stored = FindPath(userDocument, path);
+        if (!CanHoldPath(userDocument, path) || (checkKind && stored && !MayReplace(*stored, value)) ||
+            !CanBeReadBack(value, path.size() + 1))
+            return false;
+        // A value that it is given is meant even where it is what this process holds already, as the file may
+        // hold another by now.
+        std::vector<SettingChange> changes = {{ToNames(path), value, checkKind}};
+        if (Fits(changes, refused))
+            return SaveTradeOptions(Record(std::move(changes)));
+    } catch (const std::bad_alloc&) {
         return false;
-    // A value that it is given is meant even where it is what this process holds already, as the file may
-    // hold another by now.
-    return SaveTradeOptions(Record({{ToNames(path), value, checkKind}}));
+    }
+    TellNotes(refused);
+    return false;
 }
 
 PageWrites::Outcome ZVTConfigInterface::SetOptionValues(const std::vector<Change>& changes)
@@ -224,17 +234,25 @@ PageWrites::Outcome ZVTConfigInterface::SetOptionValues(const std::vector<Change
     if (DryRun::Refuses(L"setter",
                         changes.empty() || changes.front().path.empty() ? L"" : changes.front().path.front()))
         return Outcome::kRefused;
-    const std::lock_guard save(m_saveLock);
-    std::vector<SettingChange> made;
-    for (const auto& [path, value, onlyOver] : changes) {
-        if (path.empty() || (value && !CanBeReadBack(*value, path.size() + 1)))
-            return Outcome::kRefused;
-        std::ranges::move(PageWriteChanges(userDocument, {ToNames(path), value, false, onlyOver}),
-                          std::back_inserter(made));
+    Notes refused;
+    try {
+        const std::lock_guard save(m_saveLock);
+        std::vector<SettingChange> made;
+        for (const auto& [path, value, onlyOver] : changes) {
+            if (path.empty() || (value && !CanBeReadBack(*value, path.size() + 1)))
+                return Outcome::kRefused;
+            std::ranges::move(PageWriteChanges(userDocument, {ToNames(path), value, false, onlyOver}),
+                              std::back_inserter(made));
+        }
+        if (made.empty())
+            return Outcome::kSaved;
+        if (Fits(made, refused))
+            return SaveTradeOptions(Record(std::move(made))) ? Outcome::kSaved : Outcome::kUnsaved;
+    } catch (const std::bad_alloc&) {
+        return Outcome::kRefused;
     }
-    if (made.empty())
-        return Outcome::kSaved;
-    return SaveTradeOptions(Record(std::move(made))) ? Outcome::kSaved : Outcome::kUnsaved;
+    TellNotes(refused);
+    return Outcome::kRefused;
 }
 
 bool ZVTConfigInterface::HasOption(const Path& path)
