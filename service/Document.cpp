@@ -74,14 +74,17 @@ std::wstring TooLargeToWrite()
 // trusted for nothing that would touch the user's copy.
 Json::Value ReadDefaults(const std::wstring& path, bool& damaged, Notes& notes)
 {
-    const Platform::FileRead read = CFileCache::Read(kDefaultsPath);
+    Platform::FileRead read;
     Json::Value defaults;
-    std::string why = read.why;
+    std::string why;
     bool whole = false;
     try {
+        read = CFileCache::Read(kDefaultsPath);
+        why = read.why;
         whole = read.found == Found::kContent && ParseJsonBytes(read.bytes, defaults, &why);
     } catch (const std::bad_alloc&) {
         // Parsed, a text within the bound of a read could still take more memory than there is.
+        read.found = Found::kUnreadable;
         defaults = Json::nullValue;
         why = ToUtf8(ShortOfMemory());
     }

@@ -1,9 +1,5 @@
 #include "ZelvoUtility/FileCache.h"
 
-#include <cerrno>
-#include <cstring>
-#include <new>
-
 #include <boost/filesystem/operations.hpp>
 
 #include "ZelvoUtility/JsonText.h"
@@ -75,12 +71,7 @@ Platform::FileRead CFileCache::Read(const std::wstring& path)
     CFileCache& cache = GetInstance();
     const RecursiveLockGuard guard(cache.m_readLock);
     std::unique_ptr<Platform::InputFile> unopened;
-    try {
-        return cache.GetReader(KeyOf(path), path, unopened).Read();
-    } catch (const std::bad_alloc&) {
-        // The file is not at fault, and is to be left as it is.
-        return {Platform::FileRead::Found::kUnreadable, {}, std::strerror(ENOMEM)};
-    }
+    return cache.GetReader(KeyOf(path), path, unopened).Read();
 }
 
 bool CFileCache::WriteFile(const Json::Value& value, const std::wstring& path)

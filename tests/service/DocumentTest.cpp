@@ -117,10 +117,14 @@ TEST_F(DocumentTest, DefaultsThatCannotBeReadOrAreDamagedAreLoggedByTheAbsoluteP
         fs::remove(m_sandbox.DefaultsFile());
         if (bytes)
             WriteBytes(m_sandbox.DefaultsFile(), bytes);
+        fs::remove_all(m_sandbox.UserCopy().parent_path());
         Start();
         EXPECT_EQ(TakeLog(), J(R"([{"kind": "operation", "type": 6, "module": "ZVTConfig", "title": ")" +
                                std::string(title) + R"(", "text": ")" + looked + why + R"("}])"))
             << (bytes ? bytes : "no file");
+        // A first start writes a first copy, but none of what damaged defaults give.
+        Stop();
+        EXPECT_EQ(fs::exists(m_sandbox.UserCopy()), std::string_view(title) != "交易参数默认文件已损坏") << title;
     }
 }
 

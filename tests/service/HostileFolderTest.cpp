@@ -520,7 +520,10 @@ TEST_F(HostileFolderTest, ACopyReadWithTooLittleMemoryCountsAsOneThatCannotBeRea
 
         const int set = RunInAnotherProcess({"set", "s", "b", "5"}, geteuid(), nullptr, limit);
         ASSERT_TRUE(set == 0 || set == 1) << set;
-        EXPECT_TRUE(set == 0 ? ReadBytes(copy).find("\"b\" : 5") != std::string::npos : ReadBytes(copy) == large);
+        // Saved, it holds all that it held, written by a save, and the change.
+        const std::string after = ReadBytes(copy);
+        EXPECT_TRUE(set == 0 ? after.size() > large.size() && after.find("\"b\" : 5") != std::string::npos
+                             : after == large);
         for (const Json::Value& line : TakeLog())
             EXPECT_TRUE(line["title"] == "交易参数文件无法读取" || line["title"] == "交易参数保存失败")
                 << line["title"].asString();
@@ -567,11 +570,29 @@ TEST_F(HostileFolderTest, AChangeThatWouldTakeTheCopyPastTheBoundIsRefusedAndWha
     Stop();
 
     Start();
-    Json::Value first;
-    EXPECT_TRUE(Config().GetOptionValue({L"s", L"first"}, first, true));
-    EXPECT_TRUE(first == deep(1));
+    Json::Value read;
+    EXPECT_TRUE(Config().GetOptionValue({L"s", L"first"}, read, true));
+    EXPECT_TRUE(read == deep(1));
     int a = 0;
     EXPECT_TRUE(Config().GetSectionInt(L"s", L"a", a, true));
     EXPECT_EQ(a, 4);
     EXPECT_EQ(TakeLogTitles(), Texts{});
+
+    // Nor does a save write it where what another process saved since takes it past the bound.
+    Start(R"({"s": {"a": 3}})");
+    ReplaceBytes(m_sandbox.UserCopy(), stored);
+    EXPECT_FALSE(Config().SetSectionValue(L"s", L"second", deep(2)));
+    EXPECT_EQ(ReadBytes(m_sandbox.UserCopy()), stored);
+    const Json::Value failed = TakeLog();
+    ASSERT_EQ(failed.size(), 1U);
+    EXPECT_EQ(failed[0]["title"], "交易参数保存失败");
+    EXPECT_NE(failed[0]["text"].asString().find("the copy would be larger than"), std::string::npos);
+    // Its change stays due, and goes out once it fits, as another process has made room since.
+    ReplaceBytes(m_sandbox.UserCopy(), R"({"s": {"a": 5}})");
+    Stop();
+    Start();
+    EXPECT_TRUE(Config().GetOptionValue({L"s", L"second"}, read, true));
+    EXPECT_TRUE(read == deep(2));
+    EXPECT_TRUE(Config().GetSectionInt(L"s", L"a", a, true));
+    EXPECT_EQ(a, 5);
 }
