@@ -1,5 +1,7 @@
 #include <cstring>
+#include <fstream>
 #include <optional>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -151,6 +153,25 @@ TEST(FilesTest, AReadTellsContentFromNoNameFromWhatCannotBeRead)
         EXPECT_EQ(read.bytes.size(), each.path == L"largest" ? kLargestRead : each.path == L"file" ? 1 : 0);
     }
     alarm(0);
+
+    // Too little memory to hold the content is no fault of the file: it cannot be read, and nothing throws.
+    const pid_t child = fork();
+    if (child == 0) {
+        std::size_t pages = 0;
+        std::ifstream("/proc/self/statm") >> pages;
+        const rlim_t room = pages * sysconf(_SC_PAGESIZE) + (rlim_t{16} << 20U);
+        const rlimit limit = {room, room};
+        setrlimit(RLIMIT_AS, &limit);
+        try {
+            const FileRead read = InputFile(L"largest").Read();
+            _exit(read.found == Found::kUnreadable && read.why == std::strerror(ENOMEM) ? 0 : 1);
+        } catch (...) {
+            _exit(2);
+        }
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 }
 
 TEST(FilesTest, ATurnWritesOnlyRegularFilesAndWhatItMakesIsAsPrivateAsTheFile)

@@ -46,7 +46,7 @@ TEST(JsonFileTest, ReadingGivesWhatWasReadWholeBeforeTheBreakAndNeverThrows)
         // What the break cuts may have been longer: 125 cut after 12, "false" after "fal", a string or a list
         // that it leaves open. Neither it nor the member that waits for it is taken.
         {R"({"a": 1, "b": {"c": 12)", R"({"a": 1, "b": {}})", false},
-        {"{\"a\": 1,\r\n\"b\":\r\n12", R"({"a": 1})", false},
+        {"{\"a\": 1,\r\n\"b\": 2,\r\n\"c\": 3,\r\n\"d\": 4", R"({"a": 1, "b": 2, "c": 3})", false},
         {R"({"a": 1, "b": -)", R"({"a": 1})", false},
         {R"({"a": 12x, "b": 1})", "{}", false},
         {R"({"a": 1.5.3})", "{}", false},
