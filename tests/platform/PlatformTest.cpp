@@ -154,7 +154,9 @@ TEST(FilesTest, AReadTellsContentFromNoNameFromWhatCannotBeRead)
     }
     alarm(0);
 
-    // Too little memory to hold the content is no fault of the file: it cannot be read, and nothing throws.
+    // Too little memory to hold the content is no fault of the file: it cannot be read, and nothing throws. A
+    // sanitizer's allocator ends the process instead.
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
     const pid_t child = fork();
     if (child == 0) {
         std::size_t pages = 0;
@@ -172,6 +174,7 @@ TEST(FilesTest, AReadTellsContentFromNoNameFromWhatCannotBeRead)
     int status = 0;
     waitpid(child, &status, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+#endif
 }
 
 TEST(FilesTest, ATurnWritesOnlyRegularFilesAndWhatItMakesIsAsPrivateAsTheFile)

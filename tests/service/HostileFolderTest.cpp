@@ -476,6 +476,9 @@ TEST_F(HostileFolderTest, AFolderThatBecomesUnusableUnderAProcessGetsWhatWentToT
 // for a small copy, as that differs from one machine to another.
 TEST_F(HostileFolderTest, ACopyReadWithTooLittleMemoryCountsAsOneThatCannotBeRead)
 {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "A sanitizer's shadow memory takes more address space than any limit leaves";
+#endif
     constexpr rlim_t kMiB = rlim_t{1} << 20U;
     const fs::path copy = m_sandbox.UserCopy();
     const auto works = [&](rlim_t limit) {
@@ -582,7 +585,7 @@ TEST_F(HostileFolderTest, AChangeThatWouldTakeTheCopyPastTheBoundIsRefusedAndWha
     Start(R"({"s": {"a": 3}})");
     ReplaceBytes(m_sandbox.UserCopy(), stored);
     EXPECT_FALSE(Config().SetSectionValue(L"s", L"second", deep(2)));
-    EXPECT_EQ(ReadBytes(m_sandbox.UserCopy()), stored);
+    EXPECT_TRUE(ReadBytes(m_sandbox.UserCopy()) == stored);
     const Json::Value failed = TakeLog();
     ASSERT_EQ(failed.size(), 1U);
     EXPECT_EQ(failed[0]["title"], "交易参数保存失败");
