@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <iterator>
+#include <new>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <thread>
@@ -603,19 +604,24 @@ FileRead InputFile::Read() const
     if (status->st_size < 0 || static_cast<std::uintmax_t>(status->st_size) > kLargestRead)
         return tooLarge();
     FileRead read{FileRead::Found::kContent, {}, {}};
-    read.bytes.reserve(static_cast<std::size_t>(status->st_size));
     char chunk[16384];
-    for (;;) {
-        const auto offset = static_cast<off_t>(read.bytes.size());
-        const ssize_t count = TEMP_FAILURE_RETRY(pread(m_file.Get(), chunk, sizeof chunk, offset));
-        if (count < 0)
-            return Unreadable(ReasonOf(errno));
-        if (count == 0)
-            return read;
-        // It may have grown since.
-        if (read.bytes.size() + count > kLargestRead)
-            return tooLarge();
-        read.bytes.append(chunk, count);
+    // Too little memory for the content is no fault of the file, which is to be left as it is.
+    try {
+        read.bytes.reserve(static_cast<std::size_t>(status->st_size));
+        for (;;) {
+            const auto offset = static_cast<off_t>(read.bytes.size());
+            const ssize_t count = TEMP_FAILURE_RETRY(pread(m_file.Get(), chunk, sizeof chunk, offset));
+            if (count < 0)
+                return Unreadable(ReasonOf(errno));
+            if (count == 0)
+                return read;
+            // It may have grown since.
+            if (read.bytes.size() + count > kLargestRead)
+                return tooLarge();
+            read.bytes.append(chunk, count);
+        }
+    } catch (const std::bad_alloc&) {
+        return Unreadable(ReasonOf(ENOMEM));
     }
 }
 

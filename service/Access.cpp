@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <concepts>
+#include <new>
 
 #include "ZelvoUtility/JsonHelpers.h"
 #include "ZelvoUtility/JsonText.h"
@@ -211,14 +212,19 @@ bool ZVTConfigInterface::Write(const Path& path, const Json::Value& value, bool 
         return false;
     Notes notes;
     const bool saved = [&] {
-        const std::lock_guard save(m_saveLock);
-        const Json::Value* stored = FindPath(userDocument, path);
-        if (!CanHoldPath(userDocument, path) || (checkKind && stored && !MayReplace(*stored, value)) ||
-            !CanBeReadBack(value, path.size() + 1))
+        try {
+            const std::lock_guard save(m_saveLock);
+            const Json::Value* stored = FindPath(userDocument, path);
+            if (!CanHoldPath(userDocument, path) || (checkKind && stored && !MayReplace(*stored, value)) ||
+                !CanBeReadBack(value, path.size() + 1))
+                return false;
+            // A value that it is given is meant even where it is what this process holds already, as the file may
+            // hold another by now.
+            std::vector<SettingChange> changes = {{ToNames(path), value, checkKind}};
+            return Fits(changes, notes) && SaveTradeOptions(notes, Record(std::move(changes)));
+        } catch (const std::bad_alloc&) {
             return false;
-        // A value that it is given is meant even where it is what this process holds already, as the file may
-        // hold another by now.
-        return SaveTradeOptions(notes, Record({{ToNames(path), value, checkKind}}));
+        }
     }();
     Tell(notes);
     return saved;
@@ -231,17 +237,23 @@ PageWrites::Outcome ZVTConfigInterface::SetOptionValues(const std::vector<Change
         return Outcome::kRefused;
     Notes notes;
     const Outcome outcome = [&] {
-        const std::lock_guard save(m_saveLock);
-        std::vector<SettingChange> writes;
-        for (const auto& [path, value, onlyOver] : changes) {
-            if (path.empty() || (value && !CanBeReadBack(*value, path.size() + 1)))
+        try {
+            const std::lock_guard save(m_saveLock);
+            std::vector<SettingChange> writes;
+            for (const auto& [path, value, onlyOver] : changes) {
+                if (path.empty() || (value && !CanBeReadBack(*value, path.size() + 1)))
+                    return Outcome::kRefused;
+                writes.push_back({ToNames(path), value, false, onlyOver});
+            }
+            std::vector<SettingChange> made = LayPageBatch(userDocument, std::move(writes)).changes;
+            if (made.empty())
+                return Outcome::kSaved;
+            if (!Fits(made, notes))
                 return Outcome::kRefused;
-            writes.push_back({ToNames(path), value, false, onlyOver});
+            return SaveTradeOptions(notes, Record(std::move(made))) ? Outcome::kSaved : Outcome::kUnsaved;
+        } catch (const std::bad_alloc&) {
+            return Outcome::kRefused;
         }
-        std::vector<SettingChange> made = LayPageBatch(userDocument, std::move(writes)).changes;
-        if (made.empty())
-            return Outcome::kSaved;
-        return SaveTradeOptions(notes, Record(std::move(made))) ? Outcome::kSaved : Outcome::kUnsaved;
     }();
     Tell(notes);
     return outcome;

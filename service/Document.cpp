@@ -1,5 +1,8 @@
 // Loading, upgrading and saving the parameter document.
+#include <cerrno>
+#include <cstring>
 #include <new>
+#include <string>
 
 #include "ZelvoUtility/FileCache.h"
 #include "ZelvoUtility/Folders.h"
@@ -30,6 +33,7 @@ constexpr wchar_t kForcedByUpgrade[] = L"Replace";
 constexpr std::size_t kLongestFolder = 256;
 
 constexpr wchar_t kDamaged[] = L"交易参数文件已损坏";
+constexpr wchar_t kUnreadable[] = L"交易参数文件无法读取";
 constexpr wchar_t kSaveFailed[] = L"交易参数保存失败";
 constexpr wchar_t kUnsynced[] = L"交易参数已保存，但其目录未能同步到磁盘";
 
@@ -51,20 +55,57 @@ std::wstring AbsoluteDefaultsPath()
     }
 }
 
-Json::Value ReadDefaults(const std::wstring& path, Notes& notes)
+// The path that failed, and why, after the file that could not be saved.
+std::wstring FailureText(const std::wstring& path, const std::wstring& why)
 {
+    return why.empty() ? path : path + L" (" + why + L")";
+}
+
+std::wstring ShortOfMemory()
+{
+    return FromUtf8(std::strerror(ENOMEM));
+}
+
+std::wstring TooLargeToWrite()
+{
+    return L"the copy would be larger than " + FromUtf8(std::to_string(Platform::kLargestRead)) + L" bytes";
+}
+
+// A file that does not parse whole is used for what was read whole of it, and `damaged` is set: it is then
+// trusted for nothing that would touch the user's copy.
+Json::Value ReadDefaults(const std::wstring& path, bool& damaged, Notes& notes)
+{
+    Platform::FileRead read;
     Json::Value defaults;
+    std::string why;
+    bool whole = false;
     try {
-        defaults = ReadJsonFile(kDefaultsPath);
+        read = CFileCache::Read(kDefaultsPath);
+        why = read.why;
+        whole = read.found == Found::kContent && ParseJsonBytes(read.bytes, defaults, &why);
     } catch (const std::bad_alloc&) {
         // Parsed, a text within the bound of a read could still take more memory than there is.
+        read.found = Found::kUnreadable;
+        defaults = Json::nullValue;
+        why = ToUtf8(ShortOfMemory());
     }
-    if (!defaults.isObject()) {
-        notes.emplace_back(Platform::IsFile(path) ? L"交易参数默认文件无法读取" : L"未找到交易参数默认文件", path);
+    damaged = !whole && defaults.isObject();
+    if (damaged) {
+        notes.emplace_back(L"交易参数默认文件已损坏", FailureText(path, FromUtf8(why)));
+    } else if (!defaults.isObject()) {
+        notes.emplace_back(read.found == Found::kNoSuchName ? L"未找到交易参数默认文件" : L"交易参数默认文件无法读取",
+                           FailureText(path, FromUtf8(why)));
         defaults = Json::nullValue;
     }
     const auto options = GetPrivateOptionSvc();
     return options ? MergeJson(options->GetAllOptions(Json::nullValue), std::move(defaults)) : defaults;
+}
+
+// What the user's document starts from where no copy gives it: the defaults, or nothing of defaults that were
+// damaged, so that a copy made from it holds only what the user changes.
+Json::Value Beneath(const Json::Value& defaults, bool defaultsDamaged)
+{
+    return defaultsDamaged ? Json::Value(Json::objectValue) : defaults;
 }
 
 // Empty when the host has no folder for the user.
@@ -88,9 +129,12 @@ void DropNulls(Json::Value& value)
 }
 
 // Whether the installation is newer than the copy; it then takes the installation's forced settings,
-// or, without any, its defaults.
-bool Upgrade(Json::Value& document, const Json::Value& defaults)
+// or, without any, its defaults. Defaults that were damaged upgrade nothing, as what is missing of them may be
+// the forced settings themselves.
+bool Upgrade(Json::Value& document, const Json::Value& defaults, bool defaultsDamaged)
 {
+    if (defaultsDamaged)
+        return false;
     const std::wstring installed = JsonGetString(defaults, kVersion);
     if (!IsNewerVersion(JsonGetString(document, kVersion), installed))
         return false;
@@ -120,18 +164,31 @@ const Json::Value& AsStored(const Json::Value& document)
     return document.isNull() ? empty : document;
 }
 
+// How much longer the written copy grows with `changes` made in `document`. Each change touches one top-level
+// member, and the members are written one after another, so the difference is that of the members it touches,
+// written alone with and without the changes.
+std::ptrdiff_t Growth(const Json::Value& document, const std::vector<SettingChange>& changes)
+{
+    Json::Value before(Json::objectValue);
+    for (const SettingChange& change : changes) {
+        const std::string& name = change.path.front();
+        if (const Json::Value* member =
+                document.isObject() ? document.find(name.data(), name.data() + name.size()) : nullptr;
+            member && !before.isMember(name))
+            before[name] = *member;
+    }
+    Json::Value after = before;
+    for (const SettingChange& change : changes)
+        LayChange(change, after);
+    return std::ssize(JsonToStyledBytes(after)) - std::ssize(JsonToStyledBytes(before));
+}
+
 std::wstring PathText(const std::vector<std::string>& path)
 {
     Json::Value names(Json::arrayValue);
     for (const std::string& name : path)
         names.append(name);
     return JsonToCompactText(names);
-}
-
-// The path that failed, and why, after the file that could not be saved.
-std::wstring FailureText(const std::wstring& path, const std::wstring& why)
-{
-    return why.empty() ? path : path + L" (" + why + L")";
 }
 
 // Why a user's folder cannot hold the copy.
@@ -160,15 +217,19 @@ std::optional<ContentPrint> PrintOf(const Platform::FileRead& read)
     return read.found == Found::kContent ? std::optional(ContentPrint::Of(read.bytes)) : std::nullopt;
 }
 
-// Whether the bytes are one whole object; `document` holds what could be read of them. Never throws, also
-// where they would take more memory than there is.
-bool ParseDocument(const std::string& bytes, Json::Value& document)
+enum class Parsed {
+    kWhole,          // one whole object
+    kDamaged,        // anything else; `document` holds what was read whole of it
+    kShortOfMemory,  // no fault of the bytes: they count as a copy that cannot be read
+};
+
+Parsed ParseDocument(const std::string& bytes, Json::Value& document)
 {
     try {
-        return ParseJsonBytes(bytes, document) && document.isObject();
+        return ParseJsonBytes(bytes, document) && document.isObject() ? Parsed::kWhole : Parsed::kDamaged;
     } catch (const std::bad_alloc&) {
         document = Json::nullValue;
-        return false;
+        return Parsed::kShortOfMemory;
     }
 }
 
@@ -179,17 +240,22 @@ void NoteUnsynced(const Platform::FileTurn& turn, Notes& notes)
         notes.emplace_back(kUnsynced, turn.Unsynced());
 }
 
-// What the read found is copied beside the path that the user knows, which may be a link to another file
-// system. What was too large to read is renamed, beside the file itself.
-bool SetDamagedCopyAside(Platform::FileTurn& turn, const std::wstring& path, const Platform::FileRead& read,
+// Whether a damaged copy is renamed, beside itself, which needs no room for a second copy: a plain file, and what
+// was too large to read. Where the path that the user knows is a link, which may lead to another file system,
+// what the read found is copied beside the link instead, and the link stays a link.
+bool IsMovedAside(const Platform::FileTurn& turn, const std::wstring& path, const Platform::FileRead& read)
+{
+    return read.found == Found::kTooLarge || turn.Target() == FromUtf8(Platform::ToNativePath(path));
+}
+
+bool SetDamagedCopyAside(Platform::FileTurn& turn, const std::wstring& path, const Platform::FileRead& read, bool moved,
                          Notes& notes)
 {
-    const bool tooLarge = read.found == Found::kTooLarge;
-    const std::wstring beside = tooLarge ? turn.Target() : path;
+    const std::wstring beside = moved ? turn.Target() : path;
     std::wstring kept = beside + L".bad";
     for (int number = 1; Platform::NameExists(kept); ++number)
         kept = beside + L".bad." + IntToString(number);
-    if (!(tooLarge ? turn.MoveAside(kept) : turn.KeepCopy(kept, read.bytes)))
+    if (!(moved ? turn.MoveAside(kept) : turn.KeepCopy(kept, read.bytes)))
         return false;
     NoteUnsynced(turn, notes);
     notes.emplace_back(L"已保留损坏的交易参数文件", kept);
@@ -208,6 +274,21 @@ auto Dropping(bool& kept, PendingChanges::Number firstOwn, Notes& notes)
 
 }  // namespace
 
+bool ZVTConfigInterface::Fits(const std::vector<SettingChange>& changes, Notes& notes)
+{
+    if (!m_writtenSize)
+        m_writtenSize = JsonToStyledBytes(AsStored(userDocument)).size();
+    const std::ptrdiff_t growth = Growth(userDocument, changes);
+    if (static_cast<std::ptrdiff_t>(*m_writtenSize) + growth <= static_cast<std::ptrdiff_t>(Platform::kLargestRead)) {
+        *m_writtenSize = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(*m_writtenSize) + growth);
+        return true;
+    }
+    for (const SettingChange& change : changes)
+        notes.emplace_back(L"交易参数修改后文件将超过大小上限，未保存",
+                           PathText(change.path) + L" (" + TooLargeToWrite() + L")");
+    return false;
+}
+
 ZVTConfigInterface::ZVTConfigInterface(ServiceEnvironment& environment)
     : ServiceInterface(kName, kInstanceId), m_environment(environment)
 {}
@@ -217,13 +298,25 @@ void ZVTConfigInterface::Start()
     Notes notes;
     // The host's private options are asked for before the lock is taken.
     const std::wstring defaultsPath = AbsoluteDefaultsPath();
-    Json::Value defaults = ReadDefaults(defaultsPath, notes);
+    bool defaultsDamaged = false;
+    Json::Value defaults = ReadDefaults(defaultsPath, defaultsDamaged, notes);
     {
         const std::lock_guard save(m_saveLock);
         m_defaultsPath = defaultsPath;
+        m_defaultsDamaged = defaultsDamaged;
         m_environment.DefaultsDocument() = std::move(defaults);
         m_changes.Clear();
-        TakeUserCopy(UserCopyPath(), notes);
+        const std::wstring path = UserCopyPath();
+        try {
+            TakeUserCopy(path, notes);
+        } catch (const std::bad_alloc&) {
+            // Too little memory to take the copy in: it counts as one that cannot be read, which nothing replaces.
+            TakeFound(path, CopyFound::kUnreadable, std::nullopt);
+            m_startUnsaved = false;
+            m_writtenSize.reset();
+            notes.emplace_back(kUnreadable, FailureText(path, ShortOfMemory()));
+            Publish({}, {});
+        }
     }
     Tell(notes);
 }
@@ -258,26 +351,28 @@ void ZVTConfigInterface::Publish(Json::Value document, SectionIndex index)
 
 void ZVTConfigInterface::TakeUserCopy(const std::wstring& path, Notes& notes)
 {
-    const Platform::FileRead read = path.empty() ? Platform::FileRead{} : CFileCache::Read(path, UsersOwn(path));
-    m_copyPath = path;
-    m_copyFound = FoundOf(read);
-    m_copyPrint = PrintOf(read);
-    m_copyDamaged = false;
-
+    Platform::FileRead read = path.empty() ? Platform::FileRead{} : CFileCache::Read(path, UsersOwn(path));
     Json::Value copy;
+    const Parsed parsed = read.found == Found::kContent ? ParseDocument(read.bytes, copy) : Parsed::kDamaged;
+    if (parsed == Parsed::kShortOfMemory)
+        read = {Found::kUnreadable, {}, ToUtf8(ShortOfMemory())};
+    TakeFound(path, FoundOf(read), PrintOf(read));
+    m_writtenSize.reset();
+
     if (read.found == Found::kUnreadable) {
-        notes.emplace_back(L"交易参数文件无法读取", FailureText(path, FromUtf8(read.why)));
-    } else if (read.found != Found::kNoSuchName && !ParseDocument(read.bytes, copy)) {
+        notes.emplace_back(kUnreadable, FailureText(path, FromUtf8(read.why)));
+    } else if (read.found != Found::kNoSuchName && parsed != Parsed::kWhole) {
         m_copyDamaged = true;
         DropNulls(copy);
         notes.emplace_back(kDamaged, FailureText(path, FromUtf8(read.why)));
     }
     if (copy.isObject()) {
-        m_startUnsaved = Upgrade(copy, m_environment.DefaultsDocument());
+        m_startUnsaved = Upgrade(copy, m_environment.DefaultsDocument(), m_defaultsDamaged);
     } else {
-        // What cannot be read is never replaced, so nothing of this is written unless it can be read by then.
-        m_startUnsaved = read.found != Found::kUnreadable;
-        copy = m_environment.DefaultsDocument();
+        // What cannot be read is never replaced, so nothing of this is written unless it can be read by then; nor
+        // is anything of defaults that were damaged.
+        m_startUnsaved = read.found != Found::kUnreadable && !m_defaultsDamaged;
+        copy = Beneath(m_environment.DefaultsDocument(), m_defaultsDamaged);
     }
     PublishWithIndex(std::move(copy));
 }
@@ -288,8 +383,17 @@ bool ZVTConfigInterface::SaveTradeOptions(Notes& notes, PendingChanges::Number f
     if (!users)
         return true;
     const std::wstring folder = UserSettingsFolder(*users);
-    const bool usable = !folder.empty() && EnsureDirectory(folder, UsersOwn(folder + kFileName));
-    return usable ? SaveToUserCopy(folder + kFileName, firstOwn, notes) : SaveToFallback(folder, firstOwn, notes);
+    const std::wstring path = folder + kFileName;
+    try {
+        const bool usable = !folder.empty() && EnsureDirectory(folder, UsersOwn(path));
+        return usable ? SaveToUserCopy(path, firstOwn, notes) : SaveToFallback(folder, firstOwn, notes);
+    } catch (const std::bad_alloc&) {
+        // Nothing is known of the file now: the next save reads it afresh.
+        TakeFound(m_copyPath, CopyFound::kUnreadable, std::nullopt);
+        m_writtenSize.reset();
+        notes.emplace_back(kSaveFailed, FailureText(path, ShortOfMemory()));
+        return false;
+    }
 }
 
 std::optional<Platform::FileRead> ZVTConfigInterface::ReadInTurn(const std::wstring& path,
@@ -331,41 +435,56 @@ bool ZVTConfigInterface::SaveToUserCopy(const std::wstring& path, PendingChanges
     std::optional<Json::Value> fresh;
     if (path != m_copyPath || found != m_copyFound || print != m_copyPrint) {
         Json::Value document;
-        damaged = found != CopyFound::kNothing && !ParseDocument(read->bytes, document);
+        const Parsed parsed = found == CopyFound::kNothing ? Parsed::kWhole : ParseDocument(read->bytes, document);
+        if (parsed == Parsed::kShortOfMemory) {
+            notes.emplace_back(kSaveFailed, FailureText(path, path + L": " + ShortOfMemory()));
+            return false;
+        }
+        damaged = parsed == Parsed::kDamaged;
         if (damaged) {
             notes.emplace_back(kDamaged, FailureText(path, FromUtf8(read->why)));
         } else {
-            if (found == CopyFound::kNothing)
-                document = m_environment.DefaultsDocument();
-            unsaved = found == CopyFound::kNothing || Upgrade(document, m_environment.DefaultsDocument());
+            const bool first = found == CopyFound::kNothing;
+            if (first)
+                document = Beneath(m_environment.DefaultsDocument(), m_defaultsDamaged);
+            unsaved =
+                (first && !m_defaultsDamaged) || Upgrade(document, m_environment.DefaultsDocument(), m_defaultsDamaged);
             m_changes.LayOver(document, Dropping(kept, firstOwn, notes));
             fresh = std::move(document);
         }
     }
     if (!damaged && !unsaved && m_changes.IsEmpty()) {
         TakeFound(path, found, print);
-        if (fresh)
+        if (fresh) {
             PublishWithIndex(std::move(*fresh));
+            m_writtenSize.reset();
+        }
         return kept;
     }
 
+    // Nothing is written that a start would refuse to read.
+    const std::string written = JsonToStyledBytes(AsStored(fresh ? *fresh : userDocument));
+    if (written.size() > Platform::kLargestRead) {
+        notes.emplace_back(kSaveFailed, FailureText(path, path + L": " + TooLargeToWrite()));
+        return false;
+    }
     if (damaged) {
-        if (!SetDamagedCopyAside(*turn, path, *read, notes)) {
+        const bool moved = IsMovedAside(*turn, path, *read);
+        if (!SetDamagedCopyAside(*turn, path, *read, moved, notes)) {
             notes.emplace_back(kSaveFailed, FailureText(path, turn->Failure()));
             return false;
         }
         // Set aside once: what stays at the name is replaced by this process's own document from now on.
-        const bool moved = read->found == Found::kTooLarge;
         TakeFound(path, moved ? CopyFound::kNothing : found, moved ? std::nullopt : print);
         m_startUnsaved = true;
     }
-    const std::string written = JsonToStyledBytes(AsStored(fresh ? *fresh : userDocument));
     if (!turn->Replace(written)) {
         notes.emplace_back(kSaveFailed, FailureText(path, turn->Failure()));
         return false;
     }
     NoteUnsynced(*turn, notes);
     TakeFound(path, CopyFound::kBytes, ContentPrint::Of(written));
+    m_writtenSize = written.size();
     m_startUnsaved = false;
     m_changes.Clear();
     if (fresh)
@@ -391,19 +510,29 @@ bool ZVTConfigInterface::SaveToFallback(const std::wstring& userFolder, PendingC
         return false;
 
     Json::Value refuge;
-    const bool damaged = read->found != Found::kNoSuchName && !ParseDocument(read->bytes, refuge);
+    const Parsed parsed = read->found == Found::kNoSuchName ? Parsed::kWhole : ParseDocument(read->bytes, refuge);
+    if (parsed == Parsed::kShortOfMemory) {
+        notes.emplace_back(kSaveFailed, FailureText(path, path + L": " + ShortOfMemory()));
+        return false;
+    }
+    const bool damaged = parsed == Parsed::kDamaged;
     if (damaged)
         notes.emplace_back(kDamaged, FailureText(path, FromUtf8(read->why)));
     if (read->found == Found::kContent && !damaged)
-        Upgrade(refuge, m_environment.DefaultsDocument());
+        Upgrade(refuge, m_environment.DefaultsDocument(), m_defaultsDamaged);
     else
         refuge = userDocument;
     bool kept = true;
     PendingChanges laid = m_changes;
     laid.LayOver(refuge, Dropping(kept, firstOwn, notes));
+    const std::string written = JsonToStyledBytes(AsStored(refuge));
+    if (written.size() > Platform::kLargestRead) {
+        notes.emplace_back(kSaveFailed, FailureText(path, path + L": " + TooLargeToWrite()));
+        return false;
+    }
     // The folder is shared by every user of the installation.
-    if ((damaged && !SetDamagedCopyAside(*turn, path, *read, notes)) ||
-        !turn->Replace(JsonToStyledBytes(AsStored(refuge)), Platform::Readers::kOwnerAlone)) {
+    if ((damaged && !SetDamagedCopyAside(*turn, path, *read, IsMovedAside(*turn, path, *read), notes)) ||
+        !turn->Replace(written, Platform::Readers::kOwnerAlone)) {
         notes.emplace_back(kSaveFailed, FailureText(path, turn->Failure()));
         return false;
     }

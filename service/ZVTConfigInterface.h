@@ -216,6 +216,9 @@ private:
     void TakeFound(const std::wstring& path, CopyFound found, std::optional<ContentPrint> print);
     // Makes the changes that are checked already in the user's document and keeps them for the next save.
     PendingChanges::Number Record(std::vector<SettingChange> changes);
+    // Whether the copy, written with `changes` made, stays within what a start reads; else `notes` say why. When
+    // they fit, it counts them in m_writtenSize, as the caller records them next.
+    bool Fits(const std::vector<SettingChange>& changes, Notes& notes);
 
     // Access.cpp. A null section stands for the top level. T is int, bool, std::wstring or Json::Value.
     template <class T>
@@ -256,7 +259,10 @@ private:
     // Guards what follows, and is taken before m_documentLock. Of the host, only the user manager is called
     // while it is held.
     std::mutex m_saveLock;
-    std::wstring m_defaultsPath;  // absolute
+    std::wstring m_defaultsPath;     // absolute
+    bool m_defaultsDamaged = false;  // they did not parse whole: no upgrade, and nothing of them in a copy
+    // How long the copy is that this process would write of its document now; nothing where it is not known.
+    std::optional<std::size_t> m_writtenSize;
     // The file that this process last read or wrote, and what it found there: a print of the bytes that it
     // read or wrote, or nothing for no file, one too large to read or one that could not be read. A save
     // reads the file again under the file's turn, and starts afresh from it when it has changed.

@@ -1,6 +1,7 @@
 #include "Commands.h"
 
 #include <iostream>
+#include <new>
 
 #include <QApplication>
 #include <QTimer>
@@ -61,12 +62,17 @@ bool Ask(ZVTConfigI& service, const ZVTConfigI::Path& path, SectionGetter inSect
 // Whether the user's copy in `userFolder` is one whole document that holds `value` at `path`.
 bool CopyHolds(const std::string& userFolder, const ZVTConfigI::Path& path, const Json::Value& value)
 {
-    const auto bytes = Zelvo::Platform::InputFile(FromUtf8(userFolder + "/TradeCfg/TradeOptions.json")).ReadAll();
-    Json::Value copy;
-    if (!bytes || !ParseJsonBytes(*bytes, copy) || !copy.isObject())
+    // A copy that cannot be taken in whole, for lack of memory too, tells nothing: the change counts as unsaved.
+    try {
+        const auto bytes = Zelvo::Platform::InputFile(FromUtf8(userFolder + "/TradeCfg/TradeOptions.json")).ReadAll();
+        Json::Value copy;
+        if (!bytes || !ParseJsonBytes(*bytes, copy) || !copy.isObject())
+            return false;
+        const Json::Value* stored = JsonFindPath(&copy, path);
+        return stored && *stored == value;
+    } catch (const std::bad_alloc&) {
         return false;
-    const Json::Value* stored = JsonFindPath(&copy, path);
-    return stored && *stored == value;
+    }
 }
 
 MessageBoxHook Answering(bool yes)

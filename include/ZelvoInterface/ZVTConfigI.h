@@ -46,8 +46,9 @@ public:
     // Each setter saves the user's document before it returns, with the value as it is given for its change.
     // False means either that the value was refused and nothing changed, or that the save failed: then the
     // value is in effect all the same and goes out with the next save. A value that could not be read back
-    // from a file is refused: an infinity, a NaN, a text or a member name that is no UTF-8, or a document
-    // nested past 1000 levels. A save may wait 10 s for another process's; no getter waits for a save. How
+    // from a file is refused: an infinity, a NaN, a text or a member name that is no UTF-8, a document
+    // nested past 1000 levels, or a change that would make the copy as written larger than 64 MiB. A save may
+    // wait 10 s for another process's; no getter waits for a save. How
     // saves of several processes meet: docs/embedding.md, "The user's document".
 
     // Replaces a value of any kind and makes missing levels; a null level becomes an object. Refuses an

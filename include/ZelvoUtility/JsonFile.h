@@ -15,8 +15,8 @@ namespace Zelvo::Utility {
 //   "NoFileCache"  plain, past the cache
 using JsonFileOptions = std::map<std::wstring, std::wstring>;
 
-// Null when the file is missing, unreadable or does not decrypt; what could be read of a text that
-// breaks off. Never throws.
+// Null when the file is missing, unreadable or does not decrypt; of a text that breaks off, what was read
+// whole before the break (ParseJsonBytes). Never throws but std::bad_alloc.
 Json::Value ReadJsonFile(const std::wstring& path, const JsonFileOptions& options = {});
 
 // Replaces the file as a whole. On false it is as it was.

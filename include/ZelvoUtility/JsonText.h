@@ -12,8 +12,10 @@ namespace Zelvo::Utility {
 inline constexpr int kJsonNestingLimit = 1000;
 
 // Parses UTF-8, with comments and a byte-order mark allowed. True when the text is one whole value;
-// otherwise `value` holds what could be read before the error. Never throws.
-bool ParseJsonBytes(std::string_view bytes, Json::Value& value);
+// otherwise `value` holds what was read whole before the break, where the text breaks off or goes wrong: the
+// value that the break cuts (a number, a word, a string, or a list that it leaves open) is left out, and so is
+// the member that waits for it; `why` then tells where the reader stopped and why. Throws only std::bad_alloc.
+bool ParseJsonBytes(std::string_view bytes, Json::Value& value, std::string* why = nullptr);
 Json::Value ParseJsonText(std::wstring_view text);
 
 // The form of files, in UTF-8: a tab for each level and a line feed at the end.

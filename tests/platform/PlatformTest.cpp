@@ -1,9 +1,11 @@
 #include <atomic>
 #include <cstring>
 #include <fcntl.h>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -235,6 +237,28 @@ TEST(FilesTest, AReadTellsContentFromNoNameFromWhatCannotBeRead)
         EXPECT_EQ(read.bytes.size(), each.path == L"largest" ? kLargestRead : each.path == L"file" ? 1 : 0);
     }
     alarm(0);
+
+    // Too little memory to hold the content is no fault of the file: it cannot be read, and nothing throws. A
+    // sanitizer's allocator ends the process instead.
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+    const pid_t child = fork();
+    if (child == 0) {
+        std::size_t pages = 0;
+        std::ifstream("/proc/self/statm") >> pages;
+        const rlim_t room = pages * sysconf(_SC_PAGESIZE) + (rlim_t{16} << 20U);
+        const rlimit limit = {room, room};
+        setrlimit(RLIMIT_AS, &limit);
+        try {
+            const FileRead read = InputFile(L"largest").Read();
+            _exit(read.found == Found::kUnreadable && read.why == std::strerror(ENOMEM) ? 0 : 1);
+        } catch (...) {
+            _exit(2);
+        }
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+#endif
 }
 
 TEST(FilesTest, ATurnWritesOnlyRegularFilesAndWhatItMakesIsAsPrivateAsTheFile)

@@ -97,24 +97,34 @@ TEST_F(DocumentTest, AFirstStartTakesTheDefaultsUnderThePrivateOptionsAndWritesN
     EXPECT_EQ(Saved(), expected);
 }
 
-TEST_F(DocumentTest, DefaultsThatCannotBeReadAreLoggedByTheAbsolutePathLookedFor)
+TEST_F(DocumentTest, DefaultsThatCannotBeReadOrAreDamagedAreLoggedByTheAbsolutePathLookedForAndWhy)
 {
     // Looked for from the current folder, which is the installation's bin/.
     const std::string looked = (fs::current_path().parent_path() / "cfg/TradeCfg/TradeOptions.json").string();
-    const std::pair<const char*, const char*> cases[] = {
-        {nullptr, "未找到交易参数默认文件"},
-        {"no JSON", "交易参数默认文件无法读取"},
-        {"[1]", "交易参数默认文件无法读取"},
+    const struct {
+        const char* bytes;
+        const char* title;
+        const char* why;
+    } cases[] = {
+        {nullptr, "未找到交易参数默认文件", ""},
+        {"no JSON", "交易参数默认文件无法读取", " (Line 1, Column 1: Syntax error: value, object or array expected.)"},
+        {"[1]", "交易参数默认文件无法读取", ""},
+        {R"({"a": 1, "b": 2)", "交易参数默认文件已损坏",
+         " (Line 1, Column 16: Missing ',' or '}' in object declaration)"},
     };
     m_defaults = Json::Value();
-    for (const auto& [bytes, title] : cases) {
+    for (const auto& [bytes, title, why] : cases) {
         fs::remove(m_sandbox.DefaultsFile());
         if (bytes)
             WriteBytes(m_sandbox.DefaultsFile(), bytes);
+        fs::remove_all(m_sandbox.UserCopy().parent_path());
         Start();
         EXPECT_EQ(TakeLog(), J(R"([{"kind": "operation", "type": 6, "module": "ZVTConfig", "title": ")" +
-                               std::string(title) + R"(", "text": ")" + looked + R"("}])"))
+                               std::string(title) + R"(", "text": ")" + looked + why + R"("}])"))
             << (bytes ? bytes : "no file");
+        // A first start writes a first copy, but none of what damaged defaults give.
+        Stop();
+        EXPECT_EQ(fs::exists(m_sandbox.UserCopy()), std::string_view(title) != "交易参数默认文件已损坏") << title;
     }
 }
 

@@ -155,8 +155,17 @@ struct Row {
     bool saved;               // what the setter of s.b answers
     std::vector<std::pair<std::string, std::string>> onDisk;
     std::vector<Logged> log;
+    std::optional<std::string> defaults = std::nullopt;  // the installation's file, where it is not {}
+    // Names where the file is the very one that `make` left at another name: {where it is, where it was}.
+    std::vector<std::pair<std::string, std::string>> moved = {};
     bool usersOwnAfter = false;  // whether the user then reads s.b and sets s.c in a process of their own
 };
+
+ino_t InodeOf(const fs::path& path)
+{
+    struct stat status {};
+    return lstat(path.c_str(), &status) == 0 ? status.st_ino : 0;
+}
 
 }  // namespace
 
@@ -332,6 +341,8 @@ TEST_F(HostileFolderTest, WhatCannotBeReadOrIsNoPlainFileIsNeverReplacedNorWritt
           {copy, "a file 0644: " + Styled(R"({"s": {"b": 5}})")},
           {copy + ".lock", "a file 0644: "}},
          {},
+         std::nullopt,
+         {},
          true},
         {"a damaged copy, set aside with root's umask 077",
          true,
@@ -346,6 +357,8 @@ TEST_F(HostileFolderTest, WhatCannotBeReadOrIsNoPlainFileIsNeverReplacedNorWritt
           {copy + ".bad", "a file 0644: " + Versioned(R"("s": {"a": 3}, "t": tru)")},
           {copy + ".lock", "a file 0644: "}},
          {{damaged, copy}, {keptAside, copy + ".bad"}},
+         std::nullopt,
+         {},
          true},
         // The fallback that all users share is never written into a file of another user.
         {"a shared fallback folder that holds another user's private copy",
@@ -399,6 +412,7 @@ TEST_F(HostileFolderTest, WhatCannotBeReadOrIsNoPlainFileIsNeverReplacedNorWritt
          true,
          {{copy + ".bad", "a sparse file 0644 of " + tooLarge + " bytes"}},
          {{damaged, "larger than"}, {keptAside, copy + ".bad"}, {unsynced, "TradeCfg: ", EACCES}}},
+        // Renamed, which needs no room for a second copy.
         {"a private copy that is damaged",
          false,
          Run::kHere,
@@ -407,7 +421,50 @@ TEST_F(HostileFolderTest, WhatCannotBeReadOrIsNoPlainFileIsNeverReplacedNorWritt
          true,
          {{copy, "a file 0600: " + Styled(Versioned(R"("s": {"a": 3, "b": 5}})"))},
           {copy + ".bad", "a file 0600: " + Versioned(R"("s": {"a": 3}, "t": tru)")}},
-         {{damaged, copy}, {keptAside, copy + ".bad"}}},
+         {{damaged, copy}, {keptAside, copy + ".bad"}},
+         std::nullopt,
+         {{copy + ".bad", copy}}},
+        // It may have held 125.
+        {"a copy that breaks off inside a number",
+         false,
+         Run::kHere,
+         [&](Folder& folder) { folder.File(copy, R"({"s": {"a": 12)"); },
+         std::nullopt,
+         true,
+         {{copy, "a file 0644: " + Styled(R"({"s": {"b": 5}})")}, {copy + ".bad", R"(a file 0644: {"s": {"a": 12)"}},
+         {{damaged, copy}, {keptAside, copy + ".bad"}},
+         std::nullopt,
+         {{copy + ".bad", copy}}},
+        // Installation's defaults that break off are used for what was read whole of them, and trusted for
+        // nothing that touches the user's copy: neither the version nor the lack of forced settings upgrades it,
+        // and a first copy holds only what the user changed.
+        {"newer defaults that break off before their forced settings",
+         false,
+         Run::kHere,
+         [&](Folder& folder) { folder.File(copy, R"({"LatestVersion": "1.0", "s": {"a": 3}})"); },
+         3,
+         true,
+         {{copy, "a file 0644: " + Styled(R"({"LatestVersion": "1.0", "s": {"a": 3, "b": 5}})")}},
+         {{"交易参数默认文件已损坏", "cfg/TradeCfg/TradeOptions.json (Line 1, Column 26: "}},
+         R"({"LatestVersion": "9.0", )"},
+        {"defaults that break off inside a number",
+         false,
+         Run::kHere,
+         [](Folder&) {},
+         std::nullopt,
+         true,
+         {{copy, "a file 0644: " + Styled(R"({"s": {"b": 5}})")}},
+         {{"交易参数默认文件已损坏", "TradeOptions.json (Line 1, Column 15: "}},
+         R"({"s": {"a": 12)"},
+        {"defaults that break off inside a word",
+         false,
+         Run::kHere,
+         [](Folder&) {},
+         3,
+         true,
+         {{copy, "a file 0644: " + Styled(R"({"s": {"b": 5}})")}},
+         {{"交易参数默认文件已损坏", "TradeOptions.json (Line 1, Column 21: "}},
+         R"({"s": {"a": 3, "b": fal)"},
         // Set aside whole, without being read or copied.
         {"a copy too large to read",
          false,
@@ -447,6 +504,12 @@ TEST_F(HostileFolderTest, WhatCannotBeReadOrIsNoPlainFileIsNeverReplacedNorWritt
                 std::ignore = lchown(entry.path().c_str(), owner, owner);
         }
         std::ignore = lchown(m_sandbox.UserFolder().c_str(), owner, owner);
+        m_defaults = row.defaults ? Json::Value() : J("{}");
+        if (row.defaults)
+            WriteBytes(m_sandbox.DefaultsFile(), *row.defaults);
+        std::vector<ino_t> before;
+        for (const auto& [now, was] : row.moved)
+            before.push_back(InodeOf(folder / was));
 
         std::optional<int> read;
         bool saved = false;
@@ -480,6 +543,8 @@ TEST_F(HostileFolderTest, WhatCannotBeReadOrIsNoPlainFileIsNeverReplacedNorWritt
         EXPECT_EQ(saved, row.saved);
         for (const auto& [name, what] : row.onDisk)
             EXPECT_EQ(Describe(folder / name, folder.Owner()), what) << name;
+        for (std::size_t i = 0; i < row.moved.size(); ++i)
+            EXPECT_EQ(InodeOf(folder / row.moved[i].first), before[i]) << row.moved[i].first;
 
         // Each process logs what it meets, at its start and at each save.
         std::set<std::string> titles;
@@ -630,4 +695,133 @@ TEST_F(HostileFolderTest, SavesOfSeveralProcessesNeverOverlapWhileTheLockIsDelet
     // A save may give up on its turn; most do not.
     EXPECT_GT(answered, kProcesses * kSettings / 2);
     munmap(shared, bytes);
+}
+
+// Too little memory to read or parse a copy is no fault of the copy: it counts as one that cannot be read, which is
+// neither set aside nor replaced, and nothing crashes. The limits climb from the least that the stand-in host needs
+// for a small copy, as that differs from one machine to another.
+TEST_F(HostileFolderTest, ACopyReadWithTooLittleMemoryCountsAsOneThatCannotBeRead)
+{
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "A sanitizer's shadow memory takes more address space than any limit leaves";
+#endif
+    constexpr rlim_t kMiB = rlim_t{1} << 20U;
+    const fs::path copy = m_sandbox.UserCopy();
+    const auto works = [&](rlim_t limit) {
+        std::string printed;
+        return RunInAnotherProcess({"get", "s", "a"}, geteuid(), &printed, limit) == 0 && printed == "3\n";
+    };
+    WriteBytes(copy, Versioned(R"("s": {"a": 3}})"));
+    rlim_t enough = 4096 * kMiB;
+    rlim_t tooLittle = 16 * kMiB;
+    ASSERT_TRUE(works(enough));
+    while (enough - tooLittle > kMiB) {
+        const rlim_t middle = tooLittle + (enough - tooLittle) / 2;
+        (works(middle) ? enough : tooLittle) = middle;
+    }
+
+    // Three million small values in 6 MB, which take far more memory once parsed.
+    std::string large = Versioned(R"("s": {"a": 3}, "many": [0)");
+    for (int i = 1; i < 3'000'000; ++i)
+        large += ",0";
+    large += "]}";
+    TakeLog();
+    bool short_ = false;
+    bool read = false;
+    for (const rlim_t extra : {0, 1, 2, 4, 8, 16, 64, 256, -1}) {
+        const std::optional<rlim_t> limit = extra == rlim_t(-1) ? std::nullopt : std::optional(enough + extra * kMiB);
+        SCOPED_TRACE(extra);
+        WriteBytes(copy, large);
+        std::string printed;
+        const int status = RunInAnotherProcess({"get", "s", "a"}, geteuid(), &printed, limit);
+        ASSERT_TRUE(status == 0 || status == 1) << status;
+        const Json::Value log = TakeLog();
+        if (status == 0) {
+            EXPECT_EQ(printed, "3\n");
+            read = true;
+        } else {
+            ASSERT_EQ(log.size(), 1U);
+            EXPECT_EQ(log[0]["title"], "交易参数文件无法读取");
+            EXPECT_NE(log[0]["text"].asString().find(Reason(ENOMEM, false)), std::string::npos);
+            short_ = true;
+        }
+        EXPECT_TRUE(ReadBytes(copy) == large);
+
+        const int set = RunInAnotherProcess({"set", "s", "b", "5"}, geteuid(), nullptr, limit);
+        ASSERT_TRUE(set == 0 || set == 1) << set;
+        // Saved, it holds all that it held, written by a save, and the change.
+        const std::string after = ReadBytes(copy);
+        EXPECT_TRUE(set == 0 ? after.size() > large.size() && after.find("\"b\" : 5") != std::string::npos
+                             : after == large);
+        for (const Json::Value& line : TakeLog())
+            EXPECT_TRUE(line["title"] == "交易参数文件无法读取" || line["title"] == "交易参数保存失败")
+                << line["title"].asString();
+        EXPECT_FALSE(fs::exists(copy.string() + ".bad"));
+    }
+    EXPECT_TRUE(short_ && read);
+}
+
+// What a start refuses to read is never written: a change that would take the copy past the bound is refused, and
+// what was stored before it stays readable.
+TEST_F(HostileFolderTest, AChangeThatWouldTakeTheCopyPastTheBoundIsRefusedAndWhatWasStoredStaysReadable)
+{
+    // Small in memory; written with a tab for each level before each of its numbers, some 36 MB.
+    const auto deep = [](int mark) {
+        Json::Value value(Json::arrayValue);
+        for (int i = 0; i < 40'000; ++i)
+            value.append(mark);
+        for (int level = 0; level < 900; ++level) {
+            Json::Value outer(Json::arrayValue);
+            outer.append(std::move(value));
+            value = std::move(outer);
+        }
+        return value;
+    };
+    Start(R"({"s": {"a": 3}})");
+    EXPECT_TRUE(Config().SetSectionValue(L"s", L"first", deep(1)));
+    EXPECT_EQ(TakeLogTitles(), Texts{});
+    const std::string stored = ReadBytes(m_sandbox.UserCopy());
+    EXPECT_LT(stored.size(), Platform::kLargestRead);
+
+    EXPECT_FALSE(Config().SetSectionValue(L"s", L"second", deep(2)));
+    EXPECT_FALSE(Config().SetOptionValue({L"s", L"second"}, deep(2)));
+    EXPECT_FALSE(Config().HasOption({L"s", L"second"}));
+    const std::string why =
+        R"(["s","second"] (the copy would be larger than )" + std::to_string(Platform::kLargestRead) + " bytes)";
+    const Json::Value log = TakeLog();
+    ASSERT_EQ(log.size(), 2U);
+    for (const Json::Value& line : log) {
+        EXPECT_EQ(line["title"], "交易参数修改后文件将超过大小上限，未保存");
+        EXPECT_EQ(line["text"], why);
+    }
+    // What fits still goes through.
+    EXPECT_TRUE(Config().SetSectionValue(L"s", L"a", 4));
+    Stop();
+
+    Start();
+    Json::Value read;
+    EXPECT_TRUE(Config().GetOptionValue({L"s", L"first"}, read, true));
+    EXPECT_TRUE(read == deep(1));
+    int a = 0;
+    EXPECT_TRUE(Config().GetSectionInt(L"s", L"a", a, true));
+    EXPECT_EQ(a, 4);
+    EXPECT_EQ(TakeLogTitles(), Texts{});
+
+    // Nor does a save write it where what another process saved since takes it past the bound.
+    Start(R"({"s": {"a": 3}})");
+    ReplaceBytes(m_sandbox.UserCopy(), stored);
+    EXPECT_FALSE(Config().SetSectionValue(L"s", L"second", deep(2)));
+    EXPECT_TRUE(ReadBytes(m_sandbox.UserCopy()) == stored);
+    const Json::Value failed = TakeLog();
+    ASSERT_EQ(failed.size(), 1U);
+    EXPECT_EQ(failed[0]["title"], "交易参数保存失败");
+    EXPECT_NE(failed[0]["text"].asString().find("the copy would be larger than"), std::string::npos);
+    // Its change stays due, and goes out once it fits, as another process has made room since.
+    ReplaceBytes(m_sandbox.UserCopy(), R"({"s": {"a": 5}})");
+    Stop();
+    Start();
+    EXPECT_TRUE(Config().GetOptionValue({L"s", L"second"}, read, true));
+    EXPECT_TRUE(read == deep(2));
+    EXPECT_TRUE(Config().GetSectionInt(L"s", L"a", a, true));
+    EXPECT_EQ(a, 5);
 }

@@ -149,7 +149,8 @@ int HostTest::SetInAnotherProcess(const std::string& setting) const
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-int HostTest::RunInAnotherProcess(const std::vector<std::string>& arguments, uid_t user, std::string* printed) const
+int HostTest::RunInAnotherProcess(const std::vector<std::string>& arguments, uid_t user, std::string* printed,
+                                  std::optional<rlim_t> addressSpace) const
 {
     // All is made before the fork, as the child of a process with threads may only call what a signal handler may.
     std::vector<std::string> words = {ZVT_HOST_PROGRAM, "--user-dir", m_sandbox.UserFolder().string()};
@@ -180,8 +181,11 @@ int HostTest::RunInAnotherProcess(const std::vector<std::string>& arguments, uid
         close(output[0]);
         close(output[1]);
         const bool become = user == geteuid() || (setgroups(0, nullptr) == 0 && setgid(user) == 0 && setuid(user) == 0);
-        // The timer outlives exec.
+        // The timer and the limit outlive exec.
         alarm(kLongestRun);
+        const rlimit memory = {addressSpace.value_or(RLIM_INFINITY), addressSpace.value_or(RLIM_INFINITY)};
+        if (addressSpace)
+            setrlimit(RLIMIT_AS, &memory);
         if (become)
             execve(argv[0], argv.data(), environment.data());
         _exit(kCannotRun);

@@ -139,11 +139,12 @@ protected:
     // Runs the stand-in host's program over the same user folder, as another process of the client, with
     // `setting` as the arguments of its command "set", in the shell's words. Its exit status.
     int SetInAnotherProcess(const std::string& setting) const;
-    // The same with `arguments` after the user folder, as the user `user`. It is killed once it has run for
-    // kLongestRun, so that a call that hangs fails the test. Its exit status, or -1 when it did not end by
-    // itself, or kCannotRun when that user may not run it; what it printed goes to `printed`.
-    int RunInAnotherProcess(const std::vector<std::string>& arguments, uid_t user,
-                            std::string* printed = nullptr) const;
+    // The same with `arguments` after the user folder, as the user `user`, with at most `addressSpace` bytes of
+    // memory where it is given. It is killed once it has run for kLongestRun, so that a call that hangs fails the
+    // test. Its exit status, or -1 when it did not end by itself, or kCannotRun when that user may not run it;
+    // what it printed goes to `printed`.
+    int RunInAnotherProcess(const std::vector<std::string>& arguments, uid_t user, std::string* printed = nullptr,
+                            std::optional<rlim_t> addressSpace = std::nullopt) const;
 
     // The host's records since the last call, which a restart does not empty.
     Json::Value TakeLog() { return TakeRecords("log.jsonl"); }

@@ -29,7 +29,7 @@ TEST(JsonFileTest, PlainFilesAreStyledUtf8)
     EXPECT_EQ(JsonToCompactText(value), LR"({"节":{"a":[1,2],"b":0.5,"c":"😀"}})");
 }
 
-TEST(JsonFileTest, ReadingGivesWhatCouldBeReadAndNeverThrows)
+TEST(JsonFileTest, ReadingGivesWhatWasReadWholeBeforeTheBreakAndNeverThrows)
 {
     const Sandbox sandbox;
     const struct {
@@ -38,11 +38,29 @@ TEST(JsonFileTest, ReadingGivesWhatCouldBeReadAndNeverThrows)
         bool whole;
     } cases[] = {
         {"\xEF\xBB\xBF// note\n{\"a\": 1}", R"({"a": 1})", true},
-        {R"({"a": 1, "b": {"c": 2)", R"({"a": 1, "b": {"c": 2}})", false},
+        {R"({"a": 1, "b": {"c": 2}, "d": 3})", R"({"a": 1, "b": {"c": 2}, "d": 3})", true},
         {R"({"a": 1} tail)", R"({"a": 1})", false},
         {std::string("{}\0{\"a\": 1}", 11), "{}", false},
         {"", "null", false},
         {std::string(5000, '['), "null", false},
+        // What the break cuts may have been longer: 125 cut after 12, "false" after "fal", a string or a list
+        // that it leaves open. Neither it nor the member that waits for it is taken.
+        {R"({"a": 1, "b": {"c": 12)", R"({"a": 1, "b": {}})", false},
+        {"{\"a\": 1,\r\n\"b\": 2,\r\n\"c\": 3,\r\n\"d\": 4", R"({"a": 1, "b": 2, "c": 3})", false},
+        {R"({"a": 1, "b": -)", R"({"a": 1})", false},
+        {R"({"a": 12x, "b": 1})", "{}", false},
+        {R"({"a": 1.5.3})", "{}", false},
+        {R"({"a": 1, "\u0062": {"c": fal)", R"({"a": 1, "b": {}})", false},
+        {R"({"a": 1, "b": "tex)", R"({"a": 1})", false},
+        {R"({"a": 1, "b": )", R"({"a": 1})", false},
+        {R"({"a": 1, "b": [1, [2], 3)", R"({"a": 1})", false},
+        {R"({"a": {"b": [[1], {"c": 2)", R"({"a": {}})", false},
+        // Whole before the break: ended by a blank, a bracket or a comment, or no number at all.
+        {"{\"a\": 125\n", R"({"a": 125})", false},
+        {R"({"a": 1, "b": {"c": 2})", R"({"a": 1, "b": {"c": 2}})", false},
+        {R"({"a": [1, 2], "b": true)", R"({"a": [1, 2], "b": true})", false},
+        {R"({"a": 125 // 12)", R"({"a": 125})", false},
+        {R"({"a": null, "b": 1)", R"({"a": null})", false},
     };
     for (const auto& each : cases) {
         WriteBytes("file", each.bytes);
@@ -53,6 +71,12 @@ TEST(JsonFileTest, ReadingGivesWhatCouldBeReadAndNeverThrows)
     for (const JsonFileOptions& form : kPlainForms)
         EXPECT_TRUE(ReadJsonFile(L"missing", form).isNull());
     EXPECT_FALSE(fs::exists("missing"));
+
+    // Where it stopped, and why.
+    Json::Value value;
+    std::string why;
+    EXPECT_FALSE(ParseJsonBytes("{\n\"a\": 12", value, &why));
+    EXPECT_EQ(why, "Line 2, Column 8: Missing ',' or '}' in object declaration");
 }
 
 TEST(JsonFileTest, AWriteThatFailsHalfWayLeavesOnlyTheOldFileAndIsTriedAgain)
