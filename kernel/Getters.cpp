@@ -1,11 +1,11 @@
 #include "kernel/Getters.h"
 
 #include <atomic>
-#include <cstdlib>
 #include <mutex>
 #include <tuple>
 
 #include "ZelvoUtility/Text.h"
+#include "platform/Exit.h"
 
 namespace Zelvo::Kernel {
 namespace {
@@ -15,18 +15,6 @@ using namespace Interface;
 constexpr int kInstanceId = 1;
 
 enum class Caching { WhileReady, LastLookup, Permanent };
-
-// Set once the process has begun to exit, or this module to unload. The host's objects may be gone by then,
-// destroyed by its own statics in an order of its own, and the process frees everything anyway: from then on
-// no cached handle is let go.
-std::atomic<bool> exiting = false;
-
-// Registered once a component exists, so that it runs before the host's statics of that time are destroyed.
-void WatchForExit()
-{
-    static const int watching = std::atexit([] { exiting = true; });
-    (void)watching;
-}
 
 // The host is never called, and no reference is ever dropped, under the mutex.
 template <class T>
@@ -58,7 +46,9 @@ public:
 
     void Clear()
     {
-        if (exiting)
+        // Once the process exits, the host's objects may be gone, destroyed by its own statics in an order of
+        // its own, and the process frees everything anyway: no cached handle is let go from then on.
+        if (Platform::IsExiting())
             return;
         Handle<T> replaced;
         const std::lock_guard lock(m_mutex);
@@ -131,7 +121,7 @@ Handle<T> FromApiManager(Caching caching)
 void SetPlatform(PlatformI* platform)
 {
     if (platform)
-        WatchForExit();
+        Platform::WatchForExit();
     currentPlatform = platform;
     std::apply([](auto&... cache) { (cache.Clear(), ...); }, caches);
 }
