@@ -11,8 +11,8 @@
 namespace Zelvo::Interface {
 
 // A layer of trade parameters between the user's document and the installation's defaults. Each getter
-// writes `value` and answers true when the option exists with that kind. The trade-parameter service
-// calls with its lock held, so a getter must not wait for another thread that uses that service.
+// writes `value` and answers true when the option exists with that kind. The trade-parameter service calls
+// it with none of its locks held, so a getter may call that service.
 class PrivateOptionSvcI : public virtual ServiceInterfaceI {
 public:
     static constexpr wchar_t kName[] = L"Zelvo.Platform.Service.PrivateOptionSvc";

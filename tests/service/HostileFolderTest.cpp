@@ -765,26 +765,14 @@ TEST_F(HostileFolderTest, ACopyReadWithTooLittleMemoryCountsAsOneThatCannotBeRea
 // what was stored before it stays readable.
 TEST_F(HostileFolderTest, AChangeThatWouldTakeTheCopyPastTheBoundIsRefusedAndWhatWasStoredStaysReadable)
 {
-    // Small in memory; written with a tab for each level before each of its numbers, some 36 MB.
-    const auto deep = [](int mark) {
-        Json::Value value(Json::arrayValue);
-        for (int i = 0; i < 40'000; ++i)
-            value.append(mark);
-        for (int level = 0; level < 900; ++level) {
-            Json::Value outer(Json::arrayValue);
-            outer.append(std::move(value));
-            value = std::move(outer);
-        }
-        return value;
-    };
     Start(R"({"s": {"a": 3}})");
-    EXPECT_TRUE(Config().SetSectionValue(L"s", L"first", deep(1)));
+    EXPECT_TRUE(Config().SetSectionValue(L"s", L"first", DeeplyNested(1)));
     EXPECT_EQ(TakeLogTitles(), Texts{});
     const std::string stored = ReadBytes(m_sandbox.UserCopy());
     EXPECT_LT(stored.size(), Platform::kLargestRead);
 
-    EXPECT_FALSE(Config().SetSectionValue(L"s", L"second", deep(2)));
-    EXPECT_FALSE(Config().SetOptionValue({L"s", L"second"}, deep(2)));
+    EXPECT_FALSE(Config().SetSectionValue(L"s", L"second", DeeplyNested(2)));
+    EXPECT_FALSE(Config().SetOptionValue({L"s", L"second"}, DeeplyNested(2)));
     EXPECT_FALSE(Config().HasOption({L"s", L"second"}));
     const std::string why =
         R"(["s","second"] (the copy would be larger than )" + std::to_string(Platform::kLargestRead) + " bytes)";
@@ -801,7 +789,7 @@ TEST_F(HostileFolderTest, AChangeThatWouldTakeTheCopyPastTheBoundIsRefusedAndWha
     Start();
     Json::Value read;
     EXPECT_TRUE(Config().GetOptionValue({L"s", L"first"}, read, true));
-    EXPECT_TRUE(read == deep(1));
+    EXPECT_TRUE(read == DeeplyNested(1));
     int a = 0;
     EXPECT_TRUE(Config().GetSectionInt(L"s", L"a", a, true));
     EXPECT_EQ(a, 4);
@@ -810,7 +798,7 @@ TEST_F(HostileFolderTest, AChangeThatWouldTakeTheCopyPastTheBoundIsRefusedAndWha
     // Nor does a save write it where what another process saved since takes it past the bound.
     Start(R"({"s": {"a": 3}})");
     ReplaceBytes(m_sandbox.UserCopy(), stored);
-    EXPECT_FALSE(Config().SetSectionValue(L"s", L"second", deep(2)));
+    EXPECT_FALSE(Config().SetSectionValue(L"s", L"second", DeeplyNested(2)));
     EXPECT_TRUE(ReadBytes(m_sandbox.UserCopy()) == stored);
     const Json::Value failed = TakeLog();
     ASSERT_EQ(failed.size(), 1U);
@@ -821,7 +809,7 @@ TEST_F(HostileFolderTest, AChangeThatWouldTakeTheCopyPastTheBoundIsRefusedAndWha
     Stop();
     Start();
     EXPECT_TRUE(Config().GetOptionValue({L"s", L"second"}, read, true));
-    EXPECT_TRUE(read == deep(2));
+    EXPECT_TRUE(read == DeeplyNested(2));
     EXPECT_TRUE(Config().GetSectionInt(L"s", L"a", a, true));
     EXPECT_EQ(a, 5);
 }

@@ -50,3 +50,31 @@ TEST_F(PageSaveTest, WhatTheWindowReadsBackOfABatchIsWhatTheServiceThenHoldsAndS
         EXPECT_EQ(Saved().isMember("s") ? std::optional(Saved()["s"]) : std::nullopt, expected);
     }
 }
+
+// The window's batch is held to the same bound as a setter: refused whole, so that nothing of it is in effect or
+// waits to be saved, and what was stored stays readable.
+TEST_F(PageSaveTest, ABatchThatWouldTakeTheCopyPastTheBoundIsRefusedWhole)
+{
+    Start(R"({"s": {"a": 3}})");
+    ASSERT_TRUE(Config().SetSectionValue(L"s", L"first", DeeplyNested(1)));
+    const Json::Value stored = Saved();
+    TakeLog();
+
+    PageSave save(Config());
+    const PageWrites::Change changes[] = {{{L"s", L"a"}, Json::Value(4)}, {{L"s", L"second"}, DeeplyNested(2)}};
+    for (const PageWrites::Change& change : changes)
+        save.Add(change.path, *change.value, {change});
+    EXPECT_EQ(save.Hand(), PageSave::Outcome::kRefused);
+    // Each change of the batch is named, as none of them was saved.
+    const Json::Value log = TakeLog();
+    ASSERT_EQ(log.size(), 2U);
+    for (const Json::Value& line : log)
+        EXPECT_EQ(line["title"], "交易参数修改后文件将超过大小上限，未保存");
+    EXPECT_EQ(log[0]["text"].asString().rfind(R"(["s","a"] )", 0), 0U) << log[0]["text"].asString();
+    EXPECT_EQ(log[1]["text"].asString().rfind(R"(["s","second"] )", 0), 0U) << log[1]["text"].asString();
+    EXPECT_FALSE(Config().HasOption({L"s", L"second"}));
+    int a = 0;
+    EXPECT_TRUE(Config().GetSectionInt(L"s", L"a", a, true));
+    EXPECT_EQ(a, 3);
+    EXPECT_TRUE(Saved() == stored);
+}

@@ -276,3 +276,16 @@ Json::Value HostTest::SmallScenario()
             {"code": "X", "exchange": "DCE", "arbitrage": "custom", "contracts": ["m2705&y2705"]}]
     })");
 }
+
+Json::Value DeeplyNested(int mark)
+{
+    Json::Value value(Json::arrayValue);
+    for (int i = 0; i < 40'000; ++i)
+        value.append(mark);
+    for (int level = 0; level < 900; ++level) {
+        Json::Value outer(Json::arrayValue);
+        outer.append(std::move(value));
+        value = std::move(outer);
+    }
+    return value;
+}

@@ -63,6 +63,10 @@ private:
     rlimit m_before{};
 };
 
+// A value that is small in memory but written with a tab for each level before each of its numbers: some 36 MB
+// in a copy, so that two of them take it past the largest that a start reads.
+Json::Value DeeplyNested(int mark);
+
 // What RunInAnotherProcess answers for a program that it could not start.
 inline constexpr int kCannotRun = 127;
 
