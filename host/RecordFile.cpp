@@ -1,5 +1,8 @@
 #include "host/RecordFile.h"
 
+#include <tuple>
+#include <unistd.h>
+
 #include "ZelvoUtility/JsonText.h"
 #include "ZelvoUtility/Text.h"
 #include "platform/Files.h"
@@ -26,10 +29,11 @@ void RecordFile::Append(const Json::Value& record)
 {
     const std::string line = Utility::ToUtf8(Utility::JsonToCompactText(record)) + '\n';
     const std::lock_guard lock(m_mutex);
-    if (!m_file.is_open() && Zelvo::Platform::CreateFolders(m_folder))
-        m_file.open(Zelvo::Platform::ToNativePath(m_folder + L'/' + m_name), std::ios::app);
-    m_file.clear();
-    m_file << line << std::flush;
+    if (m_file.Get() < 0 && Zelvo::Platform::CreateFolders(m_folder))
+        m_file = Zelvo::Platform::OpenToAppend(m_folder + L'/' + m_name, Zelvo::Platform::OwnedBelow(m_folder));
+    // One write, so that a line of one process is never split by another's.
+    if (m_file.Get() >= 0)
+        std::ignore = write(m_file.Get(), line.data(), line.size());
 }
 
 }  // namespace Zelvo::Host

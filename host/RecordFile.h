@@ -1,11 +1,12 @@
 #pragma once
 
-#include <fstream>
 #include <initializer_list>
 #include <mutex>
 #include <string>
 
 #include <json/value.h>
+
+#include "platform/Files.h"
 
 namespace Zelvo::Host {
 
@@ -15,7 +16,8 @@ Json::Value MakeObject(Fields fields);
 Json::Value MakeLogRecord(const char* kind, int type, const std::wstring& title, const std::wstring& text,
                           const std::wstring& module);
 
-// A file with one JSON object to a line, made at the first record. Any thread may append.
+// A file with one JSON object to a line, made at the first record. Any thread may append. It lies in the user's
+// folder and is made and opened as the user's own, whoever runs the host.
 class RecordFile {
 public:
     RecordFile(std::wstring folder, std::wstring name) : m_folder(std::move(folder)), m_name(std::move(name)) {}
@@ -26,7 +28,7 @@ private:
     std::wstring m_folder;
     std::wstring m_name;
     std::mutex m_mutex;
-    std::ofstream m_file;
+    Zelvo::Platform::FileDescriptor m_file{-1};
 };
 
 }  // namespace Zelvo::Host

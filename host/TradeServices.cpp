@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <tuple>
 
-#include "ZelvoUtility/JsonFile.h"
+#include "ZelvoUtility/FileCache.h"
 #include "ZelvoUtility/JsonHelpers.h"
+#include "ZelvoUtility/JsonText.h"
 #include "ZelvoUtility/Numbers.h"
 #include "ZelvoUtility/Text.h"
 #include "host/Catalogue.h"
@@ -27,7 +29,7 @@ public:
           m_session(setting.session),
           m_log(setting.log),
           m_folder(setting.userFolder),
-          m_profile(ReadJsonFile(ProfilePath()))
+          m_profile(ReadProfile())
     {}
 
     int GetInt(const std::wstring& name, int* value) override
@@ -78,8 +80,12 @@ public:
     {
         const std::lock_guard lock(m_profileMutex);
         JsonSlot(JsonSlot(m_profile, section), key) = JsonString(value);
-        if (Zelvo::Platform::CreateFolders(m_folder))
-            WriteJsonFile(m_profile, ProfilePath());
+        // As the user's own file, whoever runs the host.
+        if (Zelvo::Platform::CreateFolders(m_folder)) {
+            Zelvo::Platform::FileTurn turn(ProfilePath(), Zelvo::Platform::kTurnPatience,
+                                           Zelvo::Platform::OwnedBelow(m_folder));
+            std::ignore = turn.Replace(JsonToStyledBytes(m_profile));
+        }
     }
 
     void WriteLog(int type, const std::wstring& title, const std::wstring& text, const std::wstring& module) override
@@ -89,6 +95,15 @@ public:
 
 private:
     std::wstring ProfilePath() const { return m_folder + L"/profile.json"; }
+
+    Json::Value ReadProfile() const
+    {
+        const auto read = CFileCache::Read(ProfilePath(), Zelvo::Platform::OwnedBelow(m_folder));
+        Json::Value profile;
+        if (read.found == Zelvo::Platform::FileRead::Found::kContent)
+            ParseJsonBytes(read.bytes, profile);
+        return profile.isObject() ? profile : Json::Value(Json::objectValue);
+    }
 
     const Json::Value m_options;
     const int m_marketIndex;

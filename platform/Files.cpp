@@ -7,10 +7,13 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <grp.h>
 #include <iterator>
 #include <new>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <thread>
 #include <tuple>
 #include <unistd.h>
@@ -94,6 +97,59 @@ std::string WithoutTrailingSeparators(std::string path)
     return path;
 }
 
+// Whether what belongs to `user` may be reached for the owner.
+bool IsReachable(uid_t user, const Ownership& owned)
+{
+    return user == owned.owner || user == owned.self;
+}
+
+std::optional<Status> LinkStatusOf(const std::string& nativePath)
+{
+    Status status{};
+    return lstat(nativePath.c_str(), &status) == 0 ? std::optional(status) : std::nullopt;
+}
+
+// The rights of the thread's file-system identity. Raw calls, as the C library's setgroups changes every thread.
+uid_t FileUser(uid_t user = static_cast<uid_t>(-1))
+{
+    // One that is no user changes nothing and answers the present one.
+    return static_cast<uid_t>(syscall(SYS_setfsuid, user));
+}
+
+gid_t FileGroup(gid_t group = static_cast<gid_t>(-1))
+{
+    return static_cast<gid_t>(syscall(SYS_setfsgid, group));
+}
+
+bool SetThreadGroups(const std::vector<gid_t>& groups)
+{
+    return syscall(SYS_setgroups, groups.size(), groups.data()) == 0;
+}
+
+// The group and the groups that a login of `user` would have; none but the overflow group for a user that the
+// system does not know.
+std::pair<gid_t, std::vector<gid_t>> GroupsOf(uid_t user)
+{
+    constexpr gid_t kOverflowGroup = 65534;
+    std::vector<char> buffer(16384);
+    passwd entry{};
+    passwd* found = nullptr;
+    while (getpwuid_r(user, &entry, buffer.data(), buffer.size(), &found) == ERANGE)
+        buffer.resize(buffer.size() * 2);
+    if (!found)
+        return {kOverflowGroup, {}};
+    std::vector<gid_t> groups(16);
+    for (;;) {
+        int count = static_cast<int>(groups.size());
+        if (getgrouplist(found->pw_name, found->pw_gid, groups.data(), &count) >= 0) {
+            groups.resize(static_cast<std::size_t>(count));
+            return {found->pw_gid, groups};
+        }
+        groups.resize(static_cast<std::size_t>(count) > groups.size() ? static_cast<std::size_t>(count)
+                                                                      : groups.size() * 2);
+    }
+}
+
 // Where the owner's folder holds the path, what follows it, element by element.
 std::optional<fs::path> BelowFolder(const std::string& path, const Ownership& owned)
 {
@@ -104,7 +160,8 @@ std::optional<fs::path> BelowFolder(const std::string& path, const Ownership& ow
 }
 
 // Who is given what is made in `folder`, and with which permissions: its owner may read and write it, and
-// whoever may read the folder may read it.
+// whoever may read the folder may read it. It is made by the owner, whose rights the process has taken, or by the
+// process itself where it may not take them; the owner is given it only where neither could be.
 struct NewFile {
     uid_t owner;
     gid_t group;
@@ -115,7 +172,7 @@ NewFile NewFileIn(const std::string& folder, const Ownership& owned)
 {
     Status status{};
     const bool found = stat(folder.empty() ? "." : folder.c_str(), &status) == 0;
-    return {owned.owner, found ? status.st_gid : static_cast<gid_t>(-1),
+    return {owned.self, found ? status.st_gid : static_cast<gid_t>(-1),
             static_cast<mode_t>(S_IRUSR | S_IWUSR | (found ? status.st_mode & (S_IRGRP | S_IROTH) : 0))};
 }
 
@@ -250,12 +307,51 @@ int OpenRegular(const std::string& path, int& error)
 Ownership OwnedBelow(std::wstring_view folder)
 {
     const auto status = StatusOf(ToNativePath(folder));
-    return {std::wstring(folder), status ? status->st_uid : geteuid(), false};
+    Ownership owned{std::wstring(folder), status ? status->st_uid : geteuid(), false};
+    // A process that may not act as the folder's owner makes what it saves there itself.
+    if (owned.owner != geteuid() && !OwnersRights(owned).IsTaken())
+        owned.self = geteuid();
+    return owned;
 }
 
 Ownership OwnFilesIn(std::wstring_view folder)
 {
     return {std::wstring(folder), geteuid(), true};
+}
+
+OwnersRights::OwnersRights(const std::optional<Ownership>& owned)
+{
+    const uid_t present = FileUser();
+    if (!owned || owned->owner == present)
+        return;
+    const auto [group, groups] = GroupsOf(owned->owner);
+    m_user = present;
+    m_group = FileGroup();
+    m_groups.resize(static_cast<std::size_t>(std::max(getgroups(0, nullptr), 0)));
+    m_groups.resize(
+        static_cast<std::size_t>(std::max(getgroups(static_cast<int>(m_groups.size()), m_groups.data()), 0)));
+    // Without the right to, nothing changes, and the process reaches only what its own rights let it.
+    if (!SetThreadGroups(groups))
+        return;
+    FileGroup(group);
+    FileUser(owned->owner);
+    m_taken = true;
+    if (FileUser() != owned->owner || FileGroup() != group)
+        GiveBack();
+}
+
+OwnersRights::~OwnersRights()
+{
+    GiveBack();
+}
+
+void OwnersRights::GiveBack()
+{
+    if (!std::exchange(m_taken, false))
+        return;
+    FileUser(m_user);
+    FileGroup(m_group);
+    SetThreadGroups(m_groups);
 }
 
 std::string WhyNotOwned(std::wstring_view path, const Ownership& owned)
@@ -265,6 +361,7 @@ std::string WhyNotOwned(std::wstring_view path, const Ownership& owned)
     const auto below = BelowFolder(native, owned);
     if (!below)
         return {};
+    const OwnersRights rights(owned);
     std::string reached = WithoutTrailingSeparators(ToNativePath(owned.folder));
     for (auto element = below->begin(); element != below->end(); ++element) {
         const bool last = std::next(element) == below->end();
@@ -274,7 +371,7 @@ std::string WhyNotOwned(std::wstring_view path, const Ownership& owned)
             return {};
         bool linked = false;
         for (int links = 0; S_ISLNK(here.st_mode); ++links) {
-            if (here.st_uid != owned.owner)
+            if (!IsReachable(here.st_uid, owned))
                 return next + ": a link that belongs to another user";
             std::error_code error;
             const fs::path target = fs::path(next).parent_path() / fs::read_symlink(next, error);
@@ -283,11 +380,24 @@ std::string WhyNotOwned(std::wstring_view path, const Ownership& owned)
             next = target.string();
             linked = true;
         }
-        if (here.st_uid != owned.owner && (linked || !last || owned.fileToo))
+        if (!IsReachable(here.st_uid, owned) && (linked || !last || owned.fileToo))
             return next + ": belongs to another user";
         reached = next;
     }
     return {};
+}
+
+FileDescriptor OpenToAppend(std::wstring_view path, const Ownership& owned)
+{
+    const OwnersRights rights(owned);
+    const std::string native = ToNativePath(path);
+    if (native.empty() || !WhyNotOwned(path, owned).empty())
+        return FileDescriptor(-1);
+    constexpr int kFlags = O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+    FileDescriptor file(open(native.c_str(), kFlags, DEFFILEMODE));
+    const auto status = file.Get() < 0 ? std::nullopt : StatusOf(file);
+    return status && S_ISREG(status->st_mode) && IsReachable(status->st_uid, owned) ? std::move(file)
+                                                                                    : FileDescriptor(-1);
 }
 
 bool CreateFolders(std::wstring_view path, const Ownership& owned)
@@ -296,22 +406,39 @@ bool CreateFolders(std::wstring_view path, const Ownership& owned)
     const auto below = BelowFolder(native, owned);
     if (!below)
         return CreateFolders(path);
-    std::string reached = WithoutTrailingSeparators(ToNativePath(owned.folder));
+    const std::string top = WithoutTrailingSeparators(ToNativePath(owned.folder));
     std::error_code error;
-    fs::create_directories(reached, error);
+    fs::create_directories(top, error);
+    const OwnersRights rights(owned);
+    // Walked by descriptors, each level opened and checked as what it is: a name that is swapped for a link on
+    // the way leads nowhere that was not checked.
+    FileDescriptor folder(open(top.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     for (const fs::path& element : *below) {
-        const std::string next = reached + "/" + element.string();
-        // Private until it is the owner's; a folder also lets in whoever may enter the one above.
-        if (mkdir(next.c_str(), S_IRWXU) == 0) {
-            const NewFile made = NewFileIn(reached, owned);
-            Status above{};
-            const mode_t entered = stat(reached.c_str(), &above) == 0 ? above.st_mode & (S_IXGRP | S_IXOTH) : 0;
-            std::ignore = lchown(next.c_str(), made.owner, made.group);
-            chmod(next.c_str(), made.mode | S_IXUSR | entered);
+        const std::string name = element.string();
+        if (folder.Get() < 0 || name == "..")
+            return false;
+        if (name == ".")
+            continue;
+        // Private until it is as open as it is to be; a folder also lets in whoever may enter the one above.
+        const bool made = mkdirat(folder.Get(), name.c_str(), S_IRWXU) == 0;
+        Status named{};
+        if (!made && (fstatat(folder.Get(), name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 ||
+                      !IsReachable(named.st_uid, owned)))
+            return false;
+        FileDescriptor next(
+            openat(folder.Get(), name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | (made ? O_NOFOLLOW : 0)));
+        const auto status = next.Get() < 0 ? std::nullopt : StatusOf(next);
+        if (!status || !IsReachable(status->st_uid, owned))
+            return false;
+        if (made) {
+            const auto above = StatusOf(folder);
+            const mode_t shown = above ? above->st_mode & (S_IRGRP | S_IROTH | S_IXGRP | S_IXOTH) : 0;
+            std::ignore = fchown(next.Get(), owned.self, above ? above->st_gid : static_cast<gid_t>(-1));
+            fchmod(next.Get(), S_IRWXU | shown);
         }
-        reached = next;
+        folder = std::move(next);
     }
-    return IsFolder(path);
+    return folder.Get() >= 0;
 }
 
 std::string ToNativePath(std::wstring_view path)
@@ -387,6 +514,7 @@ FileTurn::FileTurn(std::wstring_view path, std::chrono::milliseconds patience, s
         m_failure = std::wstring(path) + L": " + FromUtf8(ReasonOf(EINVAL));
         return;
     }
+    const OwnersRights rights(m_owned);
     if (const std::string why = m_owned ? WhyNotOwned(path, *m_owned) : std::string(); !why.empty()) {
         m_failure = FromUtf8(why);
         return;
@@ -483,6 +611,33 @@ bool FileTurn::Replace(std::string_view bytes, Readers readers)
     m_unsynced.clear();
     if (!IsHeld())
         return false;
+    const OwnersRights rights(m_owned);
+    Status old{};
+    const bool existed = lstat(m_target.c_str(), &old) == 0;
+    if (existed && !S_ISREG(old.st_mode)) {
+        Fail(m_target, WhyNotRegular(old));
+        return false;
+    }
+    // Taken once: after a try that renamed another's file into place, the file at the name is not ours to copy.
+    const auto like = existed ? std::optional(old) : m_before;
+    const auto mode = readers == Readers::kOwnerAlone ? std::optional<mode_t>(S_IRUSR | S_IWUSR) : std::nullopt;
+    // Something else may put a file at the temporary's name between our write and our rename: each try writes a
+    // temporary anew, and a replacement that never finds its own file at the name fails.
+    constexpr int kTries = 8;
+    for (int tries = 1;; ++tries) {
+        const std::optional<bool> done = TryReplace(bytes, like, mode);
+        if (done)
+            return *done;
+        if (tries == kTries) {
+            Fail(m_target + ".saving", "replaced by another file at each of " + std::to_string(kTries) + " tries");
+            return false;
+        }
+    }
+}
+
+std::optional<bool> FileTurn::TryReplace(std::string_view bytes, const std::optional<struct stat>& like,
+                                         std::optional<mode_t> mode)
+{
     // What stands at the name of the temporary was left by a writer that was killed, or put there by someone
     // else: it goes, whatever it is, and this writer makes its own.
     const std::string temporary = m_target + ".saving";
@@ -495,14 +650,6 @@ bool FileTurn::Replace(std::string_view bytes, Readers readers)
         Fail(temporary, ReasonOf(errno));
         return false;
     }
-    Status old{};
-    const bool existed = lstat(m_target.c_str(), &old) == 0;
-    if (existed && !S_ISREG(old.st_mode)) {
-        Fail(m_target, WhyNotRegular(old));
-        return false;
-    }
-    const auto like = existed ? std::optional(old) : m_before;
-    const auto mode = readers == Readers::kOwnerAlone ? std::optional<mode_t>(S_IRUSR | S_IWUSR) : std::nullopt;
     FileDescriptor file = CreateFresh(temporary, like, mode, m_owned);
     if (file.Get() < 0) {
         Fail(temporary, ReasonOf(errno));
@@ -510,11 +657,21 @@ bool FileTurn::Replace(std::string_view bytes, Readers readers)
     }
     // Nobody else has it open yet, so this never waits; at the name of the file it keeps the next writer out.
     std::ignore = flock(file.Get(), LOCK_EX | LOCK_NB);
-    if (!WriteAll(file, bytes) || fsync(file.Get()) != 0 || rename(temporary.c_str(), m_target.c_str()) != 0) {
+    if (!WriteAll(file, bytes) || fsync(file.Get()) != 0) {
         Fail(temporary, ReasonOf(errno));
         unlink(temporary.c_str());
         return false;
     }
+    const auto written = StatusOf(file);
+    // Only the file that was written is renamed, and it is done only once the name holds it.
+    if (!AreSame(written, LinkStatusOf(temporary)))
+        return std::nullopt;
+    if (rename(temporary.c_str(), m_target.c_str()) != 0) {
+        Fail(temporary, ReasonOf(errno));
+        return false;
+    }
+    if (!AreSame(written, LinkStatusOf(m_target)))
+        return std::nullopt;
     m_file = std::move(file);
     // Renamed, the new content is what every reader finds: a folder that cannot be synced, as one that may be
     // written but not read, leaves only the rename less sure to outlast a crash.
@@ -527,6 +684,7 @@ bool FileTurn::KeepCopy(std::wstring_view keptPath, std::string_view bytes)
     m_unsynced.clear();
     if (!IsHeld())
         return false;
+    const OwnersRights rights(m_owned);
     const std::string path = ToNativePath(keptPath);
     const FileDescriptor file = CreateFresh(path, m_before, std::nullopt, m_owned);
     if (file.Get() < 0) {
@@ -547,13 +705,24 @@ bool FileTurn::MoveAside(std::wstring_view keptPath)
     m_unsynced.clear();
     if (!IsHeld())
         return false;
+    const OwnersRights rights(m_owned);
     const std::string path = ToNativePath(keptPath);
+    // The file that the turn locked is the one set aside, and nothing that was put at its name since.
+    const auto locked = m_file.Get() < 0 ? std::nullopt : StatusOf(m_file);
+    if (locked && !AreSame(locked, LinkStatusOf(m_target))) {
+        Fail(m_target, "replaced by another file during the turn");
+        return false;
+    }
     int moved = renameat2(AT_FDCWD, m_target.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE);
     // A file system that cannot promise to replace nothing: the turn keeps other writers of ours away.
     if (moved != 0 && errno == EINVAL && !NameExists(keptPath))
         moved = rename(m_target.c_str(), path.c_str());
     if (moved != 0) {
         Fail(path, ReasonOf(errno));
+        return false;
+    }
+    if (locked && !AreSame(locked, LinkStatusOf(path))) {
+        Fail(path, "holds another file than the one set aside");
         return false;
     }
     m_unsynced = FromUtf8(SyncFolderOf(path));

@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <utility>
+#include <vector>
 
 namespace Zelvo::Platform {
 
@@ -30,14 +31,17 @@ bool IsSameFile(std::wstring_view first, std::wstring_view second);
 bool NameExists(std::wstring_view path);
 
 // Whose files a turn or a read may reach below a folder. Every folder and link after `folder` on the way to
-// the file, and what each link leads to, has to belong to `owner`, and so does the file itself where
-// `fileToo`: a process with raised rights then never serves nor writes another user's file. What a turn makes
-// there is given to `owner`, and is as open as the folder that holds it, never writable by others, whatever
-// the process's umask.
+// the file, and what each link leads to, has to belong to `owner` or `self`, and so does the file itself where
+// `fileToo`. A process that may act as another user takes `owner`'s rights for each act there (OwnersRights),
+// and `self` is then `owner`: the kernel itself refuses whatever the owner could not reach, and what is made is
+// the owner's. A process that may not, in a folder of another user that it may write, reaches its own files as
+// well, and what it makes is its own. What a turn makes is as open as the folder that holds it, never writable
+// by others, whatever the process's umask.
 struct Ownership {
     std::wstring folder;
     uid_t owner = 0;
     bool fileToo = false;
+    uid_t self = owner;
 };
 
 // The user's files below `folder`: those of its owner, or of this process where it is not there yet.
@@ -47,6 +51,35 @@ Ownership OwnFilesIn(std::wstring_view folder);
 // Why `path` may not be reached for the owner, naming what stands in the way; empty when it may. A free name
 // on the way, and a link that leads nowhere, are left to the reader or the writer to tell.
 std::string WhyNotOwned(std::wstring_view path, const Ownership& owned);
+
+// While it lives, the calling thread reaches files with the rights of `owned->owner` alone (user, group and that
+// user's groups), where the process may act as another user and is not the owner already: every open, link,
+// rename and mode change is then refused by the kernel as it would be for the owner, at the moment it is done,
+// and what the thread makes is the owner's. The thread's own rights come back when it ends. Nothing changes for
+// other threads, nor without `owned`, nor in a process that may not act as another user.
+class OwnersRights {
+public:
+    explicit OwnersRights(const std::optional<Ownership>& owned);
+    OwnersRights(const OwnersRights&) = delete;
+    OwnersRights& operator=(const OwnersRights&) = delete;
+    ~OwnersRights();
+
+    bool IsTaken() const { return m_taken; }
+
+private:
+    void GiveBack();
+
+    bool m_taken = false;
+    uid_t m_user = 0;
+    gid_t m_group = 0;
+    std::vector<gid_t> m_groups;
+};
+
+class FileDescriptor;
+// A regular file below the owner's folder, opened with the owner's rights to be appended to, and made where
+// nothing has the name; a link at the name is not followed. None where it cannot be, or where what is found may
+// not be reached for the owner.
+FileDescriptor OpenToAppend(std::wstring_view path, const Ownership& owned);
 
 // Makes every missing level. True when the folder exists afterwards.
 bool CreateFolders(std::wstring_view path);
@@ -116,7 +149,8 @@ enum class Readers {
 // over the file. The turn is had only on the lock that is at that name once it is held, and the file is locked
 // as well, so that deleting or replacing the lock never lets two writers in at once where there is a file.
 //
-// Given an Ownership, the turn is had only on what it lets be reached, and what it makes belongs to its owner.
+// Given an Ownership, the turn is had only on what it lets be reached, each of its acts is done with the owner's
+// rights (OwnersRights), and what it makes belongs to its owner.
 //
 // Only a regular file is written, or one made where nothing has the name. A symbolic link is followed while it
 // leads to a file or link of its own owner, so a link of one user never has another user's file written; the
@@ -136,14 +170,16 @@ public:
     // The file that the turn replaces, with the links followed.
     std::wstring Target() const;
     // As ReplaceFile, in this turn; false when it is not held. Once it is true the new content is on the disk
-    // and renamed into place, and so is the name unless Unsynced says why not.
+    // and renamed into place, and so is the name unless Unsynced says why not. Only the temporary that it wrote is
+    // renamed, and only once the file's name holds it is it done: where another file stands at either name, it
+    // writes anew, a few times, then fails.
     bool Replace(std::string_view bytes, Readers readers = Readers::kAsBefore);
     // Writes `bytes` into the new file `keptPath`, with the file's owner and permissions from the start, on
     // the disk before it returns. False when the turn is not held, or `keptPath` is taken or cannot be made;
     // then nothing is left there.
     bool KeepCopy(std::wstring_view keptPath, std::string_view bytes);
-    // Renames the file to `keptPath`, which has to be free and on its file system. False when it cannot; true
-    // once it is renamed.
+    // Renames the file to `keptPath`, which has to be free and on its file system. False when it cannot, or when
+    // the name held another file than the one that the turn locked; true once it is renamed.
     bool MoveAside(std::wstring_view keptPath);
     // Why the turn was not had, or why the last operation failed: the path that failed and the reason.
     const std::wstring& Failure() const { return m_failure; }
@@ -156,6 +192,9 @@ private:
 
     std::optional<FileDescriptor> TakeLock(Clock::time_point deadline, std::chrono::milliseconds patience);
     bool LockFile(Clock::time_point deadline, std::chrono::milliseconds patience);
+    // True once done, false when it failed, nothing where another file was found at a name that it renames.
+    std::optional<bool> TryReplace(std::string_view bytes, const std::optional<struct stat>& like,
+                                   std::optional<mode_t> mode);
     bool Wait(const FileDescriptor& lock, const std::string& path, Clock::time_point deadline,
               std::chrono::milliseconds patience);
     void Fail(const std::string& path, const std::string& reason);

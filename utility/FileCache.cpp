@@ -76,9 +76,12 @@ Platform::FileRead CFileCache::Read(const std::wstring& path)
 
 Platform::FileRead CFileCache::Read(const std::wstring& path, const Platform::Ownership& owned)
 {
+    // Opened with the owner's rights, so that nothing that the owner could not read is read for them.
+    const Platform::OwnersRights rights(owned);
     if (std::string why = Platform::WhyNotOwned(path, owned); !why.empty())
         return {Platform::FileRead::Found::kUnreadable, {}, std::move(why)};
-    return Read(path);
+    // A reader that is kept may have been opened with other rights than the owner's.
+    return rights.IsTaken() ? Platform::InputFile(path).Read() : Read(path);
 }
 
 bool CFileCache::WriteFile(const Json::Value& value, const std::wstring& path)

@@ -64,7 +64,13 @@ bool CopyHolds(const std::string& userFolder, const ZVTConfigI::Path& path, cons
 {
     // A copy that cannot be taken in whole, for lack of memory too, tells nothing: the change counts as unsaved.
     try {
-        const auto bytes = Zelvo::Platform::InputFile(FromUtf8(userFolder + "/TradeCfg/TradeOptions.json")).ReadAll();
+        const std::wstring folder = FromUtf8(userFolder);
+        const Zelvo::Platform::Ownership owned = Zelvo::Platform::OwnedBelow(folder);
+        // Read as the user would, whoever runs the host.
+        const Zelvo::Platform::OwnersRights rights(owned);
+        if (!Zelvo::Platform::WhyNotOwned(folder + L"/TradeCfg/TradeOptions.json", owned).empty())
+            return false;
+        const auto bytes = Zelvo::Platform::InputFile(folder + L"/TradeCfg/TradeOptions.json").ReadAll();
         Json::Value copy;
         if (!bytes || !ParseJsonBytes(*bytes, copy) || !copy.isObject())
             return false;

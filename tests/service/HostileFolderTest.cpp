@@ -327,7 +327,8 @@ TEST_F(HostileFolderTest, WhatCannotBeReadOrIsNoPlainFileIsNeverReplacedNorWritt
          std::nullopt,
          false,
          {{(m_sandbox / "roots" / copy).string(), "a file 0600 of another user: " + mine}},
-         {{unreadable, copy + ": belongs to another user"}, {failed, copy + ": belongs to another user"}}},
+         // The kernel refuses it, as it would refuse the user.
+         {{unreadable, copy + " (", EACCES}, {failed, "roots/" + copy + ": ", EACCES}}},
         {"a fresh folder, made with root's umask 077",
          true,
          Run::kRootOnUsers,
@@ -558,7 +559,8 @@ TEST_F(HostileFolderTest, WhatCannotBeReadOrIsNoPlainFileIsNeverReplacedNorWritt
                 continue;
             }
             const std::string names =
-                expected->names + (expected->error ? Reason(expected->error, row.run == Run::kHere) : "");
+                expected->names +
+                (expected->error ? Reason(expected->error, row.run == Run::kHere || row.run == Run::kRootOnUsers) : "");
             EXPECT_NE(line["text"].asString().find(names), std::string::npos) << line["text"].asString();
             titles.insert(title);
         }
