@@ -56,7 +56,8 @@ std::string WhyNotOwned(std::wstring_view path, const Ownership& owned);
 // user's groups), where the process may act as another user and is not the owner already: every open, link,
 // rename and mode change is then refused by the kernel as it would be for the owner, at the moment it is done,
 // and what the thread makes is the owner's. The thread's own rights come back when it ends. Nothing changes for
-// other threads, nor without `owned`, nor in a process that may not act as another user.
+// other threads, nor without `owned`, nor in a process that may not act as another user; a thread started while
+// it lives has the owner's rights for good, so none is started.
 class OwnersRights {
 public:
     explicit OwnersRights(const std::optional<Ownership>& owned);

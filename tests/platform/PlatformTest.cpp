@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <optional>
 #include <sys/file.h>
 #include <sys/resource.h>
@@ -11,6 +12,7 @@
 #include <thread>
 #include <unistd.h>
 
+#include "ZelvoUtility/JsonFile.h"
 #include "platform/Files.h"
 #include "support/HostTest.h"
 
@@ -315,4 +317,74 @@ TEST(FilesTest, ATurnWritesOnlyRegularFilesAndWhatItMakesIsAsPrivateAsTheFile)
     alarm(0);
     EXPECT_EQ(ReadBytes("locked"), "old");
     umask(umaskBefore);
+}
+
+// A process that may write anything, as root may, never has another user's file written through a link of one
+// user, whichever of the writes follows it; a link of the file's own owner is followed.
+TEST(FilesTest, ALinkOfOneUserNeverHasAnotherUsersFileWritten)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "Left out without root: only root may write the file whatever the link";
+    constexpr uid_t kUser = 65534;
+    const Sandbox sandbox;
+    WriteBytes("roots", "root's own");
+    fs::create_symlink("roots", "link");
+    std::ignore = lchown("link", kUser, kUser);
+    const std::pair<const char*, std::function<bool()>> writes[] = {
+        {"a replacement", [] { return ReplaceFile(L"link", "{}"); }},
+        {"a plain document", [] { return Zelvo::Utility::WriteJsonFile(J("{}"), L"link"); }},
+        {"an encrypted document", [] { return Zelvo::Utility::WriteEncryptedJsonFile(J("{}"), L"link", L"key"); }},
+    };
+    for (const auto& [what, write] : writes) {
+        SCOPED_TRACE(what);
+        EXPECT_FALSE(write());
+        EXPECT_EQ(ReadBytes("roots"), "root's own");
+        EXPECT_TRUE(fs::is_symlink("link"));
+    }
+    EXPECT_NE(FileTurn(L"link", kTurnPatience).Failure().find(L"which belongs to another user than the link"),
+              std::wstring::npos);
+    std::ignore = lchown("link", 0, 0);
+    EXPECT_TRUE(ReplaceFile(L"link", "new"));
+    EXPECT_EQ(ReadBytes("roots"), "new");
+}
+
+// Taken on one thread, the owner's rights keep that thread, and only it, from what the owner could not reach, and
+// what it makes is the owner's; once they end, the thread has its own again.
+TEST(FilesTest, TheOwnersRightsHoldOnTheirThreadAloneAndEndWithIt)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "Left out without root: only root may take another user's rights";
+    constexpr uid_t kUser = 65534;
+    const Sandbox sandbox;
+    fs::permissions("..", fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    WriteBytes("private", "root's own");
+    chmod("private", 0600);
+    fs::create_directory("users");
+    std::ignore = chown("users", kUser, kUser);
+    const fs::path here = fs::current_path();
+    const auto opens = [] { return FileDescriptor(open("private", O_RDONLY | O_CLOEXEC)).Get() >= 0; };
+    // A thread has the rights of the one that starts it, so this one is started before.
+    std::promise<void> taken;
+    std::future<bool> elsewhere = std::async(std::launch::async, [&, started = taken.get_future().share()] {
+        started.wait();
+        return opens();
+    });
+    {
+        const OwnersRights rights(OwnedBelow(Wide(here / "users")));
+        EXPECT_TRUE(rights.IsTaken());
+        EXPECT_FALSE(opens());
+        taken.set_value();
+        EXPECT_TRUE(elsewhere.get());
+        WriteBytes("users/made", "");
+        struct stat status {};
+        ASSERT_EQ(stat("users/made", &status), 0);
+        EXPECT_EQ(status.st_uid, kUser);
+        // Nested, they change nothing, and give nothing back at their end.
+        {
+            const OwnersRights again(OwnedBelow(Wide(here / "users")));
+        }
+        EXPECT_FALSE(opens());
+    }
+    EXPECT_TRUE(opens());
+    EXPECT_FALSE(OwnersRights(OwnedBelow(Wide(here))).IsTaken());
 }
