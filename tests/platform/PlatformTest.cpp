@@ -359,10 +359,16 @@ TEST(FilesTest, TheOwnersRightsHoldOnTheirThreadAloneAndEndWithIt)
     fs::permissions("..", fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
     WriteBytes("private", "root's own");
     chmod("private", 0600);
+    // Open to root's group, which is none of the user's.
+    WriteBytes("group", "root's group's");
+    std::ignore = chown("group", 0, 0);
+    chmod("group", 0640);
     fs::create_directory("users");
     std::ignore = chown("users", kUser, kUser);
     const fs::path here = fs::current_path();
-    const auto opens = [] { return FileDescriptor(open("private", O_RDONLY | O_CLOEXEC)).Get() >= 0; };
+    const auto opens = [](const char* path = "private") {
+        return FileDescriptor(open(path, O_RDONLY | O_CLOEXEC)).Get() >= 0;
+    };
     // A thread has the rights of the one that starts it, so this one is started before.
     std::promise<void> taken;
     std::future<bool> elsewhere = std::async(std::launch::async, [&, started = taken.get_future().share()] {
@@ -373,6 +379,7 @@ TEST(FilesTest, TheOwnersRightsHoldOnTheirThreadAloneAndEndWithIt)
         const OwnersRights rights(OwnedBelow(Wide(here / "users")));
         EXPECT_TRUE(rights.IsTaken());
         EXPECT_FALSE(opens());
+        EXPECT_FALSE(opens("group"));
         taken.set_value();
         EXPECT_TRUE(elsewhere.get());
         WriteBytes("users/made", "");
@@ -386,5 +393,6 @@ TEST(FilesTest, TheOwnersRightsHoldOnTheirThreadAloneAndEndWithIt)
         EXPECT_FALSE(opens());
     }
     EXPECT_TRUE(opens());
+    EXPECT_TRUE(opens("group"));
     EXPECT_FALSE(OwnersRights(OwnedBelow(Wide(here))).IsTaken());
 }
