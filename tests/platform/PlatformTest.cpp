@@ -8,6 +8,7 @@
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -355,44 +356,50 @@ TEST(FilesTest, TheOwnersRightsHoldOnTheirThreadAloneAndEndWithIt)
     if (geteuid() != 0)
         GTEST_SKIP() << "Left out without root: only root may take another user's rights";
     constexpr uid_t kUser = 65534;
+    constexpr gid_t kGroup = 65532;
     const Sandbox sandbox;
     fs::permissions("..", fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
     WriteBytes("private", "root's own");
     chmod("private", 0600);
-    // Open to root's group, which is none of the user's.
-    WriteBytes("group", "root's group's");
-    std::ignore = chown("group", 0, 0);
+    // Open to a group of root's thread, which is none of the user's.
+    WriteBytes("group", "that group's");
+    std::ignore = chown("group", 0, kGroup);
     chmod("group", 0640);
     fs::create_directory("users");
     std::ignore = chown("users", kUser, kUser);
     const fs::path here = fs::current_path();
-    const auto opens = [](const char* path = "private") {
-        return FileDescriptor(open(path, O_RDONLY | O_CLOEXEC)).Get() >= 0;
-    };
-    // A thread has the rights of the one that starts it, so this one is started before.
-    std::promise<void> taken;
-    std::future<bool> elsewhere = std::async(std::launch::async, [&, started = taken.get_future().share()] {
-        started.wait();
-        return opens();
-    });
-    {
-        const OwnersRights rights(OwnedBelow(Wide(here / "users")));
-        EXPECT_TRUE(rights.IsTaken());
-        EXPECT_FALSE(opens());
-        EXPECT_FALSE(opens("group"));
-        taken.set_value();
-        EXPECT_TRUE(elsewhere.get());
-        WriteBytes("users/made", "");
-        struct stat status {};
-        ASSERT_EQ(stat("users/made", &status), 0);
-        EXPECT_EQ(status.st_uid, kUser);
-        // Nested, they change nothing, and give nothing back at their end.
+    const auto opens = [](const char* path) { return FileDescriptor(open(path, O_RDONLY | O_CLOEXEC)).Get() >= 0; };
+    // On a thread of its own, whose groups end with it.
+    std::thread([&] {
+        ASSERT_EQ(syscall(SYS_setgroups, 1, &kGroup), 0);
+        ASSERT_EQ(syscall(SYS_setfsuid, kUser), 0);
+        EXPECT_TRUE(opens("group"));
+        ASSERT_EQ(static_cast<uid_t>(syscall(SYS_setfsuid, 0)), kUser);
+        // A thread has the rights of the one that starts it, so this one is started before.
+        std::promise<void> taken;
+        std::future<bool> elsewhere = std::async(std::launch::async, [&, started = taken.get_future().share()] {
+            started.wait();
+            return opens("private");
+        });
         {
-            const OwnersRights again(OwnedBelow(Wide(here / "users")));
+            const OwnersRights rights(OwnedBelow(Wide(here / "users")));
+            EXPECT_TRUE(rights.IsTaken());
+            EXPECT_FALSE(opens("private"));
+            EXPECT_FALSE(opens("group"));
+            taken.set_value();
+            EXPECT_TRUE(elsewhere.get());
+            WriteBytes("users/made", "");
+            struct stat status {};
+            EXPECT_EQ(stat("users/made", &status), 0);
+            EXPECT_EQ(status.st_uid, kUser);
+            // Nested, they change nothing, and give nothing back at their end.
+            {
+                const OwnersRights again(OwnedBelow(Wide(here / "users")));
+            }
+            EXPECT_FALSE(opens("private"));
         }
-        EXPECT_FALSE(opens());
-    }
-    EXPECT_TRUE(opens());
-    EXPECT_TRUE(opens("group"));
-    EXPECT_FALSE(OwnersRights(OwnedBelow(Wide(here))).IsTaken());
+        EXPECT_TRUE(opens("private"));
+        EXPECT_TRUE(opens("group"));
+        EXPECT_FALSE(OwnersRights(OwnedBelow(Wide(here))).IsTaken());
+    }).join();
 }
