@@ -347,5 +347,6 @@ bool ZVTConfigInterface::GetKeyString(const std::wstring& key, std::wstring& val
 Json::Value ZVTConfigInterface::GetAllOptions()
 {
     const std::lock_guard lock(m_documentLock);
-    return userDocument;
+    // Without defaults or a copy the document is still null, and is an empty one all the same.
+    return userDocument.isNull() ? Json::Value(Json::objectValue) : userDocument;
 }

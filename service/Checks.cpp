@@ -1,5 +1,9 @@
 // The check before an order is sent, and the limits of securities orders.
+#include <algorithm>
+#include <string_view>
+
 #include "ZelvoUtility/JsonHelpers.h"
+#include "ZelvoUtility/JsonText.h"
 #include "ZelvoUtility/Numbers.h"
 #include "ZelvoUtility/Text.h"
 #include "controls/MessageBox.h"
@@ -29,6 +33,25 @@ void LogStep(const AccountContext& context, const std::wstring& market, std::wst
     }
 }
 
+// The markets that a check may be asked for. Any other text, a misspelt one too, is none of them.
+constexpr std::wstring_view kMarkets[] = {Market::kFutures, Market::kSecurities,   Market::kGold,
+                                          Market::kForeign, Market::kStockOptions, Market::kArbitrage};
+
+bool IsKnownMarket(const std::wstring& market)
+{
+    return std::ranges::find(kMarkets, market) != std::end(kMarkets);
+}
+
+// A confirmation that is asked for is never skipped for a market that the check does not know: the order is
+// refused, and the log names the market as it was given, quoted so that a blank or an empty text can be seen.
+bool RefuseUnknownMarket(const AccountContext& context, const std::wstring& market)
+{
+    if (const auto log = GetLogSvc())
+        log->WriteOperationLog(Zelvo::Interface::kLogOrder, context, L"未知的下单市场，委托被拒绝",
+                               JsonToCompactText(JsonString(market)), kLogModule);
+    return false;
+}
+
 // Always false, which is the answer of the check that warns.
 bool Refuse(const std::wstring& warning)
 {
@@ -54,6 +77,8 @@ bool ZVTConfigInterface::InsertOrderFrontConfigWork(const std::wstring& market, 
         QueryAccountOrderSetting(context, Key::Order::kNoConfirmation, false))
         return true;
 
+    if (!IsKnownMarket(market))
+        return RefuseUnknownMarket(context, market);
     if (market == Market::kSecurities && !CheckSecuritiesOrder(market, order))
         return false;
     if (market == Market::kFutures || market == Market::kStockOptions) {

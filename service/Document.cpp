@@ -3,6 +3,7 @@
 #include <cstring>
 #include <new>
 #include <string>
+#include <string_view>
 
 #include "ZelvoUtility/FileCache.h"
 #include "ZelvoUtility/Folders.h"
@@ -71,6 +72,33 @@ std::wstring TooLargeToWrite()
     return L"the copy would be larger than " + FromUtf8(std::to_string(Platform::kLargestRead)) + L" bytes";
 }
 
+// Of a text that parsed whole, why it is no document.
+std::wstring WhyNoObject(const Json::Value& value)
+{
+    const wchar_t* kind = L"null";
+    switch (value.type()) {
+    case Json::arrayValue: kind = L"数组"; break;
+    case Json::stringValue: kind = L"字符串"; break;
+    case Json::booleanValue: kind = L"布尔值"; break;
+    case Json::intValue:
+    case Json::uintValue:
+    case Json::realValue: kind = L"数字"; break;
+    case Json::nullValue:
+    case Json::objectValue: break;
+    }
+    return std::wstring(L"不是JSON对象，而是") + kind;
+}
+
+// Whether a text ends, or breaks off at a NUL, before anything but blanks, as an empty file does. Nothing of it
+// was read whole, which makes it damaged, as an empty copy of the user's is.
+bool HoldsNothing(std::string_view bytes)
+{
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (bytes.starts_with(kByteOrderMark))
+        bytes.remove_prefix(kByteOrderMark.size());
+    return bytes.substr(0, bytes.find('\0')).find_first_not_of(" \t\r\n") == std::string_view::npos;
+}
+
 // A file that does not parse whole is used for what was read whole of it, and `damaged` is set: it is then
 // trusted for nothing that would touch the user's copy.
 Json::Value ReadDefaults(const std::wstring& path, bool& damaged, Notes& notes)
@@ -89,12 +117,14 @@ Json::Value ReadDefaults(const std::wstring& path, bool& damaged, Notes& notes)
         defaults = Json::nullValue;
         why = ToUtf8(ShortOfMemory());
     }
-    damaged = !whole && defaults.isObject();
+    damaged = !whole && (defaults.isObject() || (read.found == Found::kContent && HoldsNothing(read.bytes)));
     if (damaged) {
         notes.emplace_back(L"交易参数默认文件已损坏", FailureText(path, FromUtf8(why)));
+        if (!defaults.isObject())
+            defaults = Json::objectValue;
     } else if (!defaults.isObject()) {
         notes.emplace_back(read.found == Found::kNoSuchName ? L"未找到交易参数默认文件" : L"交易参数默认文件无法读取",
-                           FailureText(path, FromUtf8(why)));
+                           FailureText(path, whole ? WhyNoObject(defaults) : FromUtf8(why)));
         defaults = Json::nullValue;
     }
     const auto options = GetPrivateOptionSvc();
@@ -195,10 +225,11 @@ std::wstring PathText(const std::vector<std::string>& path)
 std::wstring WhyUnusable(const std::wstring& folder)
 {
     if (folder.empty())
-        return L"the host gives the user no folder";
+        return L"宿主未给出用户目录";
     if (folder.size() >= kLongestFolder)
-        return folder + L": a path of " + IntToString(static_cast<int>(kLongestFolder)) + L" characters or more";
-    return folder + L": " + Platform::WhyNoFolder(folder);
+        return FailureText(folder, L"路径达到" + IntToString(static_cast<int>(kLongestFolder)) + L"个字符或以上");
+    const std::wstring why = Platform::WhyNoFolder(folder);
+    return FailureText(folder, why.empty() ? why : L"无法创建该目录：" + why);
 }
 
 CopyFound FoundOf(const Platform::FileRead& read)

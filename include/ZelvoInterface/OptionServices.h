@@ -13,6 +13,14 @@ namespace Zelvo::Interface {
 // A layer of trade parameters between the user's document and the installation's defaults. Each getter
 // writes `value` and answers true when the option exists with that kind. The trade-parameter service calls
 // it with none of its locks held, so a getter may call that service.
+//
+// At its start the service also lays what GetAllOptions answers then over the installation's defaults, member
+// by member where both are objects, and reads the defaults layer from that, so:
+// - an option of the wrong kind hides the default under it too: neither layer has the setting, and a getter of
+//   the service answers as for a setting that is nowhere;
+// - a first start, without a user's copy, takes the options into the user's document, and writes them into the
+//   copy at its stop or first save (so does an upgrade that takes the defaults whole). There they stay, above this
+//   layer, after the host changes or withdraws them: they are starting values, no layer of policy.
 class PrivateOptionSvcI : public virtual ServiceInterfaceI {
 public:
     static constexpr wchar_t kName[] = L"Zelvo.Platform.Service.PrivateOptionSvc";

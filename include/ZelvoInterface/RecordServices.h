@@ -15,8 +15,9 @@ enum LogType : int {
 };
 
 // The trade-parameter plug-in writes kLogSettings records about its document and the settings window, and
-// kLogOrder records of the pre-send check; docs/embedding.md lists them. It reports a failed save with the
-// service's lock held, so an operation must not wait for another thread that uses that service.
+// kLogOrder records of the pre-send check; docs/embedding.md lists them. It calls the log with none of its
+// locks held: what a start, a save or a stop found is told, in order, once the lock that orders saves is
+// released, so an operation may call the trade-parameter service, a setter too.
 class LogServiceI : public virtual ServiceInterfaceI {
 public:
     static constexpr wchar_t kName[] = L"Zelvo.Platform.Service.Log";

@@ -25,8 +25,8 @@ namespace Zelvo::Interface {
 //   window the host's main window.
 // - A `market` is one of 期货, 证券, 黄金, 外盘, 个股期权 and 套利.
 // - A setting is looked for in the user's document, then in the host's private options, then in the
-//   installation's defaults. A value of the wrong kind counts as missing. The value in [brackets] is the
-//   answer when the setting is nowhere.
+//   installation's defaults, over which `Start` has laid the private options (OptionServices.h). A value of
+//   the wrong kind counts as missing. The value in [brackets] is the answer when the setting is nowhere.
 // - A "code" is a character in an int, as '1' for 对手价. Unnamed arguments are not read.
 // - Nothing throws for what a document holds. An operation that needs a service which the host lacks
 //   throws Utility::NullHandleException.
@@ -47,8 +47,9 @@ public:
     // False means either that the value was refused and nothing changed, or that the save failed: then the
     // value is in effect all the same and goes out with the next save. A value that could not be read back
     // from a file is refused: an infinity, a NaN, a text or a member name that is no UTF-8, a document
-    // nested past 1000 levels, or a change that would make the copy as written larger than 64 MiB. A save may
-    // wait 10 s for another process's; no getter waits for a save. How
+    // nested past 1000 levels, or a change that would make the copy as written larger than 64 MiB. While the
+    // host has no UserMgrSvcI nothing is written: a setter answers true for a value that it takes, which is in
+    // effect in this process alone. A save may wait 10 s for another process's; no getter waits for a save. How
     // saves of several processes meet: docs/embedding.md, "The user's document".
 
     // Replaces a value of any kind and makes missing levels; a null level becomes an object. Refuses an
@@ -89,10 +90,12 @@ public:
     // Call after sending an order: has the host turn to `functionItem` if the user wants to see today's orders.
     virtual void NotifyMenuChangeAfterOrder(const std::wstring& market, int functionItem,
                                             const AccountContext& context) = 0;
-    // Call before sending an order; true when it may go. It lets the order go at once when "下单无需确认" of the
-    // order section of the market of `context` (whatever `market` is; docs/embedding.md) is on, a switch found
-    // nowhere being off, and neither `orderParams` nor `force` asks for a confirmation. Otherwise it checks the
-    // securities limits, gives the option warnings and has the order confirmed.
+    // Call before sending an order; true when it may go. Whatever `market` is, it lets the order go at once when
+    // "下单无需确认" of the order section of the market of `context` (docs/embedding.md) is on, a switch found
+    // nowhere being off, and neither `orderParams` nor `force` asks for a confirmation. Otherwise it answers false
+    // without a box for a `market` that is none of the six, as "Futures" or "期货 ", and logs the market as given;
+    // it answers true without a box for 黄金 and 套利, which have no confirmation; and for the other four it checks
+    // the securities limits, gives the option warnings and has the order confirmed.
     // Throws Json::LogicError when a tag that is to be shown holds an array or an object.
     virtual bool InsertOrderFrontConfigWork(const std::wstring& market, const AccountContext& context,
                                             const HostOrderRecord& order, const OrderAutoParams& orderParams,

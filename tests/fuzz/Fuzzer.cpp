@@ -64,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const Zelvo::Host::Plugin plugin(world.host, PluginPath());
     const auto service = world.host.Find<ZVTConfigI>();
-    for (const wchar_t* market : {L"期货", L"证券", L"外盘", L"个股期权", L"套利"}) {
+    for (const wchar_t* market : {L"期货", L"证券", L"外盘", L"个股期权", L"套利", L"期货 "}) {
         CheckOrder(*service, market, order, AllAnswers(*service, market, order)["buy"]["records"]);
     }
     service->ConfirmWithTips(L"", L"", order, order, 0);

@@ -1,5 +1,6 @@
 #include <atomic>
 #include <csignal>
+#include <cstring>
 #include <functional>
 #include <random>
 #include <sys/mman.h>
@@ -97,31 +98,62 @@ TEST_F(DocumentTest, AFirstStartTakesTheDefaultsUnderThePrivateOptionsAndWritesN
     EXPECT_EQ(Saved(), expected);
 }
 
+TEST_F(DocumentTest, ThePrivateOptionsAreStartingValuesLaidOverTheDefaultsAndNoLayerOfPolicy)
+{
+    m_defaults = J(R"({"s": {"a": 1, "b": 1}})");
+    m_scenario["privateOptions"] = J(R"({"s": {"a": "one", "b": 2}})");
+    // One of the wrong kind hides the default under it.
+    Start("{}");
+    int value = -1;
+    EXPECT_FALSE(Config().GetSectionInt(L"s", L"a", value, true));
+    EXPECT_TRUE(Config().GetSectionInt(L"s", L"b", value, true) && value == 2);
+
+    // A first start writes them into the copy, where they stay, above the defaults, once the host has withdrawn
+    // them.
+    fs::remove(m_sandbox.UserCopy());
+    Start();
+    Stop();
+    EXPECT_EQ(Saved(), J(R"({"s": {"a": "one", "b": 2}})"));
+    m_scenario.removeMember("privateOptions");
+    Start();
+    EXPECT_TRUE(Config().GetSectionInt(L"s", L"b", value, true) && value == 2);
+}
+
 TEST_F(DocumentTest, DefaultsThatCannotBeReadOrAreDamagedAreLoggedByTheAbsolutePathLookedForAndWhy)
 {
     // Looked for from the current folder, which is the installation's bin/.
     const std::string looked = (fs::current_path().parent_path() / "cfg/TradeCfg/TradeOptions.json").string();
     const struct {
-        const char* bytes;
+        std::optional<std::string> bytes;
         const char* title;
         const char* why;
     } cases[] = {
-        {nullptr, "未找到交易参数默认文件", ""},
+        {std::nullopt, "未找到交易参数默认文件", ""},
         {"no JSON", "交易参数默认文件无法读取", " (Line 1, Column 1: Syntax error: value, object or array expected.)"},
-        {"[1]", "交易参数默认文件无法读取", ""},
+        {"[1,2]", "交易参数默认文件无法读取", " (不是JSON对象，而是数组)"},
+        {"7", "交易参数默认文件无法读取", " (不是JSON对象，而是数字)"},
+        {"null", "交易参数默认文件无法读取", " (不是JSON对象，而是null)"},
         {R"({"a": 1, "b": 2)", "交易参数默认文件已损坏",
          " (Line 1, Column 16: Missing ',' or '}' in object declaration)"},
+        // What holds nothing before it ends is damaged too, as an empty copy of the user's is.
+        {"", "交易参数默认文件已损坏", " (Line 1, Column 1: Syntax error: value, object or array expected.)"},
+        {"\xEF\xBB\xBF \r\n", "交易参数默认文件已损坏",
+         " (Line 2, Column 1: Syntax error: value, object or array expected.)"},
+        {std::string(3, '\0'), "交易参数默认文件已损坏",
+         " (Line 1, Column 1: Syntax error: value, object or array expected.)"},
     };
     m_defaults = Json::Value();
     for (const auto& [bytes, title, why] : cases) {
         fs::remove(m_sandbox.DefaultsFile());
         if (bytes)
-            WriteBytes(m_sandbox.DefaultsFile(), bytes);
+            WriteBytes(m_sandbox.DefaultsFile(), *bytes);
         fs::remove_all(m_sandbox.UserCopy().parent_path());
         Start();
+        // Whatever the defaults give, the user's document is an object.
+        EXPECT_EQ(Config().GetAllOptions(), Json::Value(Json::objectValue)) << title;
         EXPECT_EQ(TakeLog(), J(R"([{"kind": "operation", "type": 6, "module": "ZVTConfig", "title": ")" +
                                std::string(title) + R"(", "text": ")" + looked + why + R"("}])"))
-            << (bytes ? bytes : "no file");
+            << bytes.value_or("no file");
         // A first start writes a first copy, but none of what damaged defaults give.
         Stop();
         EXPECT_EQ(fs::exists(m_sandbox.UserCopy()), std::string_view(title) != "交易参数默认文件已损坏") << title;
@@ -203,9 +235,16 @@ TEST_F(DocumentTest, AFailedSaveIsReportedAndGoesOutWithTheNext)
     EXPECT_EQ(TakeLogTitles(), Texts{"交易参数保存失败"});
     fs::remove(m_sandbox.UserCopy());
 
+    // Without a user manager a setter that takes its value answers true; the value holds in this process alone.
     m_without = {UserMgrSvcI::kName};
     Start();
-    EXPECT_TRUE(Config().SetKeyValue(L"c", 3));
+    const Json::Value stored = Saved();
+    EXPECT_TRUE(Config().SetKeyValue(L"d", 4));
+    EXPECT_TRUE(Config().HasOption({L"d"}));
+    Stop();
+    EXPECT_EQ(Saved(), stored);
+    Start();
+    EXPECT_FALSE(Config().HasOption({L"d"}));
 }
 
 TEST_F(DocumentTest, TheHostsLogIsToldOnceTheSaveIsDoneSoThatItMayCallASetter)
@@ -262,7 +301,8 @@ TEST_F(DocumentTest, WithoutAUserFolderOnlyChangesGoToTheFallbackAndNeverOverThe
     const Json::Value log = TakeLog();
     ASSERT_EQ(log.size(), 2U);
     EXPECT_EQ(log[0]["title"], "用户目录不可用");
-    EXPECT_EQ(log[0]["text"].asString().rfind(userFolder.string() + ": ", 0), 0U) << log[0]["text"].asString();
+    // The system's reason is as it gives it.
+    EXPECT_EQ(log[0]["text"], userFolder.string() + " (无法创建该目录：" + std::strerror(ENOTDIR) + ")");
     EXPECT_EQ(log[1]["text"], fallbackCopy.string());
 
     // What went to the fallback is still to be saved to the user's folder, so a stop tries again.

@@ -57,6 +57,84 @@ TEST_F(OrderCheckTest, TheSwitchOfTheAccountsMarketDecidesUnlessTheCallerInsists
     }
 }
 
+TEST_F(OrderCheckTest, WhereAConfirmationIsAskedAMarketThatIsNoneOfTheSixIsRefusedAndLogged)
+{
+    // What the check logs of `market`, with the record of its refusal, which names the market as it was given.
+    const auto records = [](const std::wstring& market, bool refused) {
+        const auto record = [](const std::string& title, const std::string& text) {
+            Json::Value each = J(R"({"kind": "operation", "type": 14, "context": {"EAccountID": "A1"},
+                                     "module": "ZVTConfig"})");
+            each["title"] = title;
+            each["text"] = text;
+            return each;
+        };
+        Json::Value log(Json::arrayValue);
+        log.append(record("CZVTConfigFunc::InsertOrderFrontConfigWork," + ToUtf8(market), ""));
+        if (refused)
+            log.append(record("未知的下单市场，委托被拒绝", '"' + ToUtf8(market) + '"'));
+        return log;
+    };
+    const wchar_t* const misnamed[] = {L"Futures", L"期货 ", L"期貨", L"", L"futures"};
+    const struct {
+        const char* document;
+        const char* params;
+        bool force;
+    } asking[] = {
+        {R"({"期货下单设置": {"下单无需确认": false}})", "{}", false},
+        {R"({"期货下单设置": {"下单无需确认": true}})", "{}", true},
+        {R"({"期货下单设置": {"下单无需确认": true}})", R"({"NeedConfirm": true})", false},
+    };
+    for (const auto& each : asking) {
+        Start(each.document);
+        for (const wchar_t* market : misnamed) {
+            // A box would be agreed to.
+            EXPECT_FALSE(Check(market, "{}", each.params, each.force))
+                << each.document << each.params << " [" << ToUtf8(market) << ']';
+            EXPECT_EQ(m_boxes.Take().size(), 0U) << ToUtf8(market);
+            EXPECT_EQ(TakeLog(), records(market, true)) << ToUtf8(market);
+        }
+        // The named markets that have no text of their own are confirmed without a box.
+        for (const wchar_t* market : {L"黄金", L"套利"}) {
+            EXPECT_TRUE(Check(market, "{}", each.params, each.force)) << ToUtf8(market);
+            EXPECT_EQ(m_boxes.Take().size(), 0U) << ToUtf8(market);
+            EXPECT_EQ(TakeLog(), records(market, false)) << ToUtf8(market);
+        }
+    }
+
+    // The waiver of the account's market lets any order go, whatever its market is called.
+    Start(R"({"期货下单设置": {"下单无需确认": true}})");
+    for (const wchar_t* market : misnamed) {
+        m_boxes.Answer({IDCANCEL});
+        EXPECT_TRUE(Check(market, "{}", "{}", false)) << ToUtf8(market);
+        EXPECT_EQ(m_boxes.Take().size(), 0U) << ToUtf8(market);
+        EXPECT_EQ(TakeLog(), records(market, false)) << ToUtf8(market);
+    }
+}
+
+TEST_F(OrderCheckTest, AConfirmationTurnedOnInAnotherProcessHoldsHereFromThisProcesssNextSaveOrStart)
+{
+    Start(R"({"期货下单设置": {"下单无需确认": true}})");
+    ReplaceBytes(m_sandbox.UserCopy(), R"({"期货下单设置": {"下单无需确认": false}})");
+    m_boxes.Answer({IDCANCEL});
+    EXPECT_TRUE(Check(L"期货", "{}", "{}", false));
+    EXPECT_EQ(m_boxes.Take().size(), 0U);
+
+    // A save of any setting brings in what the other process saved.
+    EXPECT_TRUE(Config().SetKeyValue(L"其他", 1));
+    m_boxes.Answer({IDCANCEL});
+    EXPECT_FALSE(Check(L"期货", "{}", "{}", false));
+    EXPECT_EQ(m_boxes.Take().size(), 1U);
+
+    // So does a start; and the other way round, a waiver is not in effect here before either.
+    ReplaceBytes(m_sandbox.UserCopy(), R"({"期货下单设置": {"下单无需确认": true}})");
+    m_boxes.Answer({IDCANCEL});
+    EXPECT_FALSE(Check(L"期货", "{}", "{}", false));
+    EXPECT_EQ(m_boxes.Take().size(), 1U);
+    Start();
+    EXPECT_TRUE(Check(L"期货", "{}", "{}", false));
+    EXPECT_EQ(m_boxes.Take().size(), 0U);
+}
+
 TEST_F(OrderCheckTest, WithoutTheInstallationsDefaultsEveryOrderIsConfirmedAndHeldToItsLimits)
 {
     struct Order {
