@@ -7,12 +7,19 @@
 #include "ZelvoUtility/Text.h"
 #include "controls/UiThread.h"
 #include "kernel/Getters.h"
+#include "platform/Exit.h"
 #include "settings/public/HotKey.h"
 
 using namespace Zelvo::Kernel;
 using namespace Zelvo::Utility;
 
 CZVTConfigApp theApp;
+
+CZVTConfigApp::~CZVTConfigApp()
+{
+    if (!Zelvo::Platform::IsExiting())
+        delete &defaultsDocument;
+}
 
 namespace {
 

@@ -1,17 +1,21 @@
 // A host that keeps everything in static handles and ends its process with the plug-in loaded and started:
 //
-//   exit-host PLUGIN exit|return stop|nostop ORDER
+//   exit-host PLUGIN exit|return stop|nostop ORDER [read]
 //
 // It ends by std::exit or by a return from main, after Stop or without it. ORDER puts the platform (p), the
 // component (c) and the trade-parameter service (s) into the host's statics in that order, which are
 // destroyed the other way round. Once exit has begun, only those statics may let go of the host: what the
-// plug-in still holds of it would reach a host that is gone, so a release from anywhere else aborts.
+// plug-in still holds of it would reach a host that is gone, so a release from anywhere else aborts. With "read",
+// a thread of the host's, with a handle of its own, reads a setting that only the defaults hold all through the
+// exit.
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <dlfcn.h>
 #include <iostream>
 #include <map>
 #include <string_view>
+#include <thread>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -98,10 +102,11 @@ int main(int argc, char** argv)
 {
     constexpr std::string_view kOrders = "pcs";
     const std::vector<std::string_view> arguments(argv, argv + argc);
-    if (arguments.size() != 5 || (arguments[2] != "exit" && arguments[2] != "return") ||
+    if (arguments.size() < 5 || arguments.size() > 6 || (arguments[2] != "exit" && arguments[2] != "return") ||
         (arguments[3] != "stop" && arguments[3] != "nostop") ||
-        !std::is_permutation(arguments[4].begin(), arguments[4].end(), kOrders.begin(), kOrders.end())) {
-        std::cerr << "usage: exit-host PLUGIN exit|return stop|nostop ORDER\n";
+        !std::is_permutation(arguments[4].begin(), arguments[4].end(), kOrders.begin(), kOrders.end()) ||
+        (arguments.size() == 6 && arguments[5] != "read")) {
+        std::cerr << "usage: exit-host PLUGIN exit|return stop|nostop ORDER [read]\n";
         return 2;
     }
     const std::string_view order = arguments[4];
@@ -130,6 +135,23 @@ int main(int argc, char** argv)
     if (arguments[3] == "stop") {
         component()->Stop();
         component()->Uninitialize();
+    }
+
+    if (arguments.size() == 6) {
+        static std::atomic<bool> read = false;
+        std::thread([service = HandleCast<ZVTConfigI>(Slot(order, 's').object)] {
+            for (;;) {
+                int value = 0;
+                if (!service->GetSectionInt(L"期货交易自动撤单设置", L"自动撤单时间", value, true) || value != 5) {
+                    constexpr char message[] = "a setting of the defaults was lost before the exit\n";
+                    (void)!write(STDERR_FILENO, message, sizeof message - 1);
+                    std::abort();
+                }
+                read = true;
+            }
+        }).detach();
+        while (!read)
+            std::this_thread::yield();
     }
 
     // Registered last, so it runs before any static is destroyed.
