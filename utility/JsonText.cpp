@@ -194,7 +194,7 @@ std::size_t WholeUpTo(std::string_view text, std::size_t breakAt)
 {
     std::string_view before = text.substr(0, breakAt);
     const std::size_t run = before.find_last_not_of(kNumberBytes) + 1;
-    if (run < before.size() && (IsDigit(before[run]) || before[run] == '-') &&
+    if (run < before.size() && (IsDigit(before[run]) || before[run] == '-' || before[run] == '+') &&
         (run == 0 || !IsWordByte(before[run - 1])))
         before = before.substr(0, run);
     std::vector<std::size_t> open;
@@ -260,16 +260,17 @@ std::vector<std::string> PendingMember(std::string_view text)
     return levels.empty() || levels.back().valued ? std::vector<std::string>() : names;
 }
 
-// The reader makes a member before it reads its value, and leaves it null where the text ends before one.
-void DropPlaceholder(std::string_view text, Json::Value& value)
+// The reader makes a member before it reads its value, and leaves it null where the text ends before one, or
+// with what an earlier member of the same name held; the member that the text would have had is the later one.
+void DropPending(std::string_view text, Json::Value& value)
 {
     const std::vector<std::string> names = PendingMember(text);
     Json::Value* level = &value;
     for (std::size_t i = 0; i + 1 < names.size() && level; ++i)
         level = level->isObject() && level->isMember(names[i]) ? &(*level)[names[i]] : nullptr;
-    if (!names.empty() && level && level->isObject() && level->isMember(names.back()) &&
-        (*level)[names.back()].isNull())
-        level->removeMember(names.back());
+    // By the whole name: the form that takes no second argument stops at a NUL in it.
+    if (!names.empty() && level && level->isObject())
+        level->removeMember(names.back(), nullptr);
 }
 
 }  // namespace
@@ -299,7 +300,7 @@ bool ParseJsonBytes(std::string_view bytes, Json::Value& value, std::string* why
         const std::string_view whole = text.substr(0, WholeUpTo(text, BreakOf(text, errors)));
         value = Json::nullValue;
         Read(whole, value, errors);
-        DropPlaceholder(whole, value);
+        DropPending(whole, value);
     } catch (const Json::Exception& error) {
         // Nested too deeply. Written back, the part that was built would be unreadable too.
         if (why)

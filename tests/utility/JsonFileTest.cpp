@@ -47,6 +47,12 @@ const ReadCase kReadCases[] = {
     {R"({"a": [1, 2], "b": true)", R"({"a": [1, 2], "b": true})", false},
     {R"({"a": 125 // 12)", R"({"a": 125})", false},
     {R"({"a": null, "b": 1)", R"({"a": null})", false},
+    // A member whose later duplicate the break cuts goes as well, and a name is taken whole, NUL and all.
+    {R"({"LatestVersion": "1.0.0", "s": {"a": 1, "b": 2, "a": 35)", R"({"LatestVersion": "1.0.0", "s": {"b": 2}})",
+     false},
+    {R"({"a": [1], "b": 1, "a": [2, 3)", R"({"b": 1})", false},
+    {R"({"a": 1, "a\u0000b": tru)", R"({"a": 1})", false},
+    {R"({"a": 1, "b": +12)", R"({"a": 1})", false},
     // A comment that a lone CR ends.
     {"{\"a\": 1, // note\r\"b\": [1, 2", R"({"a": 1})", false},
     // Numbers as the reader takes them, which the locale must not change.
