@@ -10,7 +10,6 @@
 #include <json/reader.h>
 #include <json/writer.h>
 
-#include "ZelvoUtility/Numbers.h"
 #include "ZelvoUtility/Text.h"
 #include "utility/ClassicLocale.h"
 
@@ -27,14 +26,14 @@ std::string Write(const Json::Value& value, const char* indentation)
     return Json::writeString(builder, value);
 }
 
-// The length of the string or comment that `text` starts with; 0 when it starts with neither.
+// The length of the string or comment that `text` starts with; 0 when it starts with neither. As for the reader,
+// a line comment ends at a CR as well as at a LF.
 std::size_t QuotedLength(std::string_view text)
 {
-    const auto through = [&](std::string_view end) { return std::min(text.find(end, 2), text.size()) + end.size(); };
     if (text.starts_with("//"))
-        return through("\n");
+        return std::min(text.find_first_of("\r\n", 2), text.size()) + 1;
     if (text.starts_with("/*"))
-        return through("*/");
+        return std::min(text.find("*/", 2), text.size()) + 2;
     if (!text.starts_with('"'))
         return 0;
     std::size_t length = 1;
@@ -43,27 +42,88 @@ std::size_t QuotedLength(std::string_view text)
     return length + 1;
 }
 
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// The parts of a number as the reader takes it: a sign or a digit, more digits, then a point with digits or none,
+// then an e with a sign or none and digits or none.
+struct Number {
+    std::string_view sign;
+    std::string_view digits;
+    std::string_view fraction;
+    std::string_view exponent;  // its digits
+    bool point = false;
+    bool scaled = false;
+    bool negativeExponent = false;
+    std::size_t length = 0;
+};
+
+// The number that `text` starts with; it starts with a sign or a digit.
+Number NumberAt(std::string_view text)
+{
+    Number number;
+    std::size_t at = IsDigit(text.front()) ? 0 : 1;
+    number.sign = text.substr(0, at);
+    const auto digits = [&] {
+        const std::size_t end = std::min(text.find_first_not_of("0123456789", at), text.size());
+        const std::string_view taken = text.substr(at, end - at);
+        at = end;
+        return taken;
+    };
+    const auto next = [&](std::string_view bytes) {
+        const bool found = at < text.size() && bytes.find(text[at]) != std::string_view::npos;
+        at += found ? 1 : 0;
+        return found;
+    };
+    number.digits = digits();
+    number.point = next(".");
+    if (number.point)
+        number.fraction = digits();
+    number.scaled = next("eE");
+    if (number.scaled) {
+        number.negativeExponent = at < text.size() && text[at] == '-';
+        next("+-");
+        number.exponent = digits();
+    }
+    number.length = at;
+    return number;
+}
+
 // The library reads a real through a stream in the global C++ locale, where 1.125 may be a thousand times
-// as much. Written as 1125e-3 it is the same number everywhere.
+// as much. Written as 1125e-3 it is the same number everywhere. A number that the reader refuses in the classic
+// locale, one with no digit before its e or with an e that no digit follows, is written as a lone point, which
+// the reader refuses where the number starts whatever the locale.
+std::string WithoutPoint(const Number& number)
+{
+    if ((number.digits.empty() && number.fraction.empty()) || (number.scaled && number.exponent.empty()))
+        return ".";
+    // Held where every double has long overflowed or vanished, however many digits come before.
+    constexpr long long kFar = 1'000'000'000'000'000;
+    long long exponent = 0;
+    for (const char c : number.exponent)
+        exponent = std::min(kFar, exponent * 10 + (c - '0'));
+    exponent = (number.negativeExponent ? -exponent : exponent) - std::ssize(number.fraction);
+    return std::string(number.sign) + std::string(number.digits) + std::string(number.fraction) + 'e' +
+           std::to_string(exponent);
+}
+
+// The text with each number that has a point written without one; strings and comments stay as they are.
 std::string WithoutDecimalPoints(std::string_view text)
 {
     std::string result;
-    const auto take = [&text](std::size_t length) {
-        const std::string_view taken = text.substr(0, length);
-        text.remove_prefix(taken.size());
-        return taken;
-    };
+    result.reserve(text.size());
     while (!text.empty()) {
-        if (text.front() != '.') {
-            result += take(std::max<std::size_t>(QuotedLength(text), 1));
-            continue;
-        }
-        take(1);
-        const std::string_view fraction = take(text.find_first_not_of("0123456789"));
-        const bool scaled = text.starts_with('e') || text.starts_with('E');
-        const int exponent =
-            scaled ? StringToInt(FromUtf8(take(text.find_first_not_of("+-0123456789", 1)).substr(1))) : 0;
-        result.append(fraction).append(1, 'e').append(std::to_string(exponent - std::ssize(fraction)));
+        const char c = text.front();
+        const std::size_t quoted = QuotedLength(text);
+        const Number number = !quoted && (IsDigit(c) || c == '-' || c == '+') ? NumberAt(text) : Number();
+        const std::size_t length = std::min(std::max({quoted, number.length, std::size_t{1}}), text.size());
+        if (number.point)
+            result += WithoutPoint(number);
+        else
+            result += text.substr(0, length);
+        text.remove_prefix(length);
     }
     return result;
 }
@@ -82,11 +142,6 @@ bool Read(std::string_view text, Json::Value& value, std::string& errors)
     const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     errors.clear();
     return reader->parse(text.data(), text.data() + text.size(), &value, &errors);
-}
-
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
 }
 
 bool IsWordByte(char c)
@@ -139,7 +194,7 @@ std::size_t WholeUpTo(std::string_view text, std::size_t breakAt)
 {
     std::string_view before = text.substr(0, breakAt);
     const std::size_t run = before.find_last_not_of(kNumberBytes) + 1;
-    if (run < before.size() && (IsDigit(before[run]) || before[run] == '-') &&
+    if (run < before.size() && (IsDigit(before[run]) || before[run] == '-' || before[run] == '+') &&
         (run == 0 || !IsWordByte(before[run - 1])))
         before = before.substr(0, run);
     std::vector<std::size_t> open;
@@ -205,31 +260,32 @@ std::vector<std::string> PendingMember(std::string_view text)
     return levels.empty() || levels.back().valued ? std::vector<std::string>() : names;
 }
 
-// The reader makes a member before it reads its value, and leaves it null where the text ends before one.
-void DropPlaceholder(std::string_view text, Json::Value& value)
+// The reader makes a member before it reads its value, and leaves it null where the text ends before one, or
+// with what an earlier member of the same name held; the member that the text would have had is the later one.
+void DropPending(std::string_view text, Json::Value& value)
 {
     const std::vector<std::string> names = PendingMember(text);
     Json::Value* level = &value;
     for (std::size_t i = 0; i + 1 < names.size() && level; ++i)
         level = level->isObject() && level->isMember(names[i]) ? &(*level)[names[i]] : nullptr;
-    if (!names.empty() && level && level->isObject() && level->isMember(names.back()) &&
-        (*level)[names.back()].isNull())
-        level->removeMember(names.back());
+    // By the whole name: the form that takes no second argument stops at a NUL in it.
+    if (!names.empty() && level && level->isObject())
+        level->removeMember(names.back(), nullptr);
 }
 
 }  // namespace
 
 bool ParseJsonBytes(std::string_view bytes, Json::Value& value, std::string* why)
 {
-    std::string rewritten;
-    if (std::use_facet<std::numpunct<char>>(std::locale()).decimal_point() != '.')
-        bytes = rewritten = WithoutDecimalPoints(bytes);
     // Skipped here, so that what the reader says of lines and columns counts from the same byte as we do.
     if (bytes.starts_with(kByteOrderMark))
         bytes.remove_prefix(kByteOrderMark.size());
     // The reader takes a NUL for the end of the text, so a text breaks off there.
     const std::size_t nul = bytes.find('\0');
-    const std::string_view text = bytes.substr(0, nul);
+    std::string_view text = bytes.substr(0, nul);
+    std::string rewritten;
+    if (std::use_facet<std::numpunct<char>>(std::locale()).decimal_point() != '.')
+        text = rewritten = WithoutDecimalPoints(text);
 
     std::string errors;
     value = Json::nullValue;
@@ -244,7 +300,7 @@ bool ParseJsonBytes(std::string_view bytes, Json::Value& value, std::string* why
         const std::string_view whole = text.substr(0, WholeUpTo(text, BreakOf(text, errors)));
         value = Json::nullValue;
         Read(whole, value, errors);
-        DropPlaceholder(whole, value);
+        DropPending(whole, value);
     } catch (const Json::Exception& error) {
         // Nested too deeply. Written back, the part that was built would be unreadable too.
         if (why)

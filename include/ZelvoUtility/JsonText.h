@@ -14,7 +14,9 @@ inline constexpr int kJsonNestingLimit = 1000;
 // Parses UTF-8, with comments and a byte-order mark allowed. True when the text is one whole value;
 // otherwise `value` holds what was read whole before the break, where the text breaks off or goes wrong: the
 // value that the break cuts (a number, a word, a string, or a list that it leaves open) is left out, and so is
-// the member that waits for it; `why` then tells where the reader stopped and why. Throws only std::bad_alloc.
+// the member that waits for it, even where an earlier member of its name was whole; `why` then tells where the
+// reader stopped and why. The same bytes give the same answer and value whatever the global C++ locale. Throws
+// only std::bad_alloc.
 bool ParseJsonBytes(std::string_view bytes, Json::Value& value, std::string* why = nullptr);
 Json::Value ParseJsonText(std::wstring_view text);
 

@@ -87,17 +87,17 @@ void Form::EnableWhen(const std::vector<int>& switches, const std::vector<int>& 
     update();
 }
 
+// Each change of the text puts the nearest bound in place of a number outside the range, and loading shows a
+// number within it, so a text that shows a number is always saved as shown.
 std::optional<Refusal> Form::FindUnsaveable() const
 {
     for (const SpinField& field : m_numbers) {
         const auto& edit = m_page.Item<CZvEdit2>(field.editId);
         const std::wstring text = edit.GetText();
-        const bool shown = !text.empty() && text != L"-";
-        const int value = edit.GetInt();
-        if (!edit.isEnabled() || (shown && value >= field.range.minimum && value <= field.range.maximum))
+        if (!edit.isEnabled() || (!text.empty() && text != L"-"))
             continue;
-        const std::wstring range = FormatString(L"（%d至%d%s）", field.range.minimum, field.range.maximum, field.unit);
-        return Refusal{field.editId, FormatString(shown ? L"%s应%s！" : L"请输入%s%s！", field.name, range)};
+        return Refusal{field.editId, FormatString(L"请输入%s（%d至%d%s）！", field.name, field.range.minimum,
+                                                  field.range.maximum, field.unit)};
     }
     return std::nullopt;
 }

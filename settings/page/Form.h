@@ -97,7 +97,8 @@ public:
     // Keeps `items` enabled for as long as one of the check boxes `switches` is ticked.
     void EnableWhen(const std::vector<int>& switches, const std::vector<int>& items);
 
-    // The first enabled number whose text would be saved as another value than it shows.
+    // The first enabled number whose text would be saved as another value than it shows: one that shows no
+    // number.
     std::optional<Refusal> FindUnsaveable() const;
 
     void Load(const Json::Value& section) const;

@@ -1,4 +1,6 @@
+#include <clocale>
 #include <dlfcn.h>
+#include <locale>
 
 #include "ZelvoUtility/FileCache.h"
 #include "ZelvoUtility/Folders.h"
@@ -12,6 +14,95 @@ namespace fs = std::filesystem;
 namespace {
 
 const JsonFileOptions kPlainForms[] = {{}, {{L"NoFileCache", L""}}};
+
+// What each text reads as from a file; the file is whole or damaged as `whole` says.
+struct ReadCase {
+    std::string bytes;
+    const char* value;
+    bool whole;
+};
+
+const ReadCase kReadCases[] = {
+    {"\xEF\xBB\xBF// note\n{\"a\": 1}", R"({"a": 1})", true},
+    {R"({"a": 1, "b": {"c": 2}, "d": 3})", R"({"a": 1, "b": {"c": 2}, "d": 3})", true},
+    {R"({"a": 1} tail)", R"({"a": 1})", false},
+    {std::string("{}\0{\"a\": 1}", 11), "{}", false},
+    {"", "null", false},
+    {std::string(5000, '['), "null", false},
+    // What the break cuts may have been longer: 125 cut after 12, "false" after "fal", a string or a list
+    // that it leaves open. Neither it nor the member that waits for it is taken.
+    {R"({"a": 1, "b": {"c": 12)", R"({"a": 1, "b": {}})", false},
+    {"{\"a\": 1,\r\n\"b\": 2,\r\n\"c\": 3,\r\n\"d\": 4", R"({"a": 1, "b": 2, "c": 3})", false},
+    {R"({"a": 1, "b": -)", R"({"a": 1})", false},
+    {R"({"a": 12x, "b": 1})", "{}", false},
+    {R"({"a": 1.5.3})", "{}", false},
+    {R"({"a": 1, "\u0062": {"c": fal)", R"({"a": 1, "b": {}})", false},
+    {R"({"a": 1, "b": "tex)", R"({"a": 1})", false},
+    {R"({"a": 1, "b": )", R"({"a": 1})", false},
+    {R"({"a": 1, "b": [1, [2], 3)", R"({"a": 1})", false},
+    {R"({"a": {"b": [[1], {"c": 2)", R"({"a": {}})", false},
+    // Whole before the break: ended by a blank, a bracket or a comment, or no number at all.
+    {"{\"a\": 125\n", R"({"a": 125})", false},
+    {R"({"a": 1, "b": {"c": 2})", R"({"a": 1, "b": {"c": 2}})", false},
+    {R"({"a": [1, 2], "b": true)", R"({"a": [1, 2], "b": true})", false},
+    {R"({"a": 125 // 12)", R"({"a": 125})", false},
+    {R"({"a": null, "b": 1)", R"({"a": null})", false},
+    // A member whose later duplicate the break cuts goes as well, and a name is taken whole, NUL and all.
+    {R"({"LatestVersion": "1.0.0", "s": {"a": 1, "b": 2, "a": 35)", R"({"LatestVersion": "1.0.0", "s": {"b": 2}})",
+     false},
+    {R"({"a": [1], "b": 1, "a": [2, 3)", R"({"b": 1})", false},
+    {R"({"a": 1, "a\u0000b": tru)", R"({"a": 1})", false},
+    {R"({"a": 1, "b": +12)", R"({"a": 1})", false},
+    // A comment that a lone CR ends.
+    {"{\"a\": 1, // note\r\"b\": [1, 2", R"({"a": 1})", false},
+    // Numbers as the reader takes them, which the locale must not change.
+    {"// 1,5\r[1.125, -.5e1, 1., +2.5E+2, 0.0015e3, 1.5e-99999999999999999999]", "[1.125, -5.0, 1.0, 250.0, 1.5, 0.0]",
+     true},
+    {R"({"a": 1, "b": 1.5e})", R"({"a": 1})", false},
+    {R"([1.5E+])", "null", false},
+    {R"({"a": 1, "b": 5.e, "c": 2})", R"({"a": 1})", false},
+    {R"({"a": 1, "b": .5})", R"({"a": 1})", false},
+    {R"({"a": 1, "b": 1.5e 3})", R"({"a": 1})", false},
+    {R"({"a": 1, "b": 1.5e+-3})", R"({"a": 1})", false},
+    {R"({"a": 1, "b": 1.5e+3-})", R"({"a": 1})", false},
+    {R"({"a": 1, "b": 1.5e99999999999999999999})", R"({"a": 1})", false},
+};
+
+// Sets the global C++ locale, and with it that of the C library, for as long as it lives.
+class GlobalLocale {
+public:
+    explicit GlobalLocale(const std::locale& locale)
+        : m_library(std::setlocale(LC_ALL, nullptr)), m_before(std::locale::global(locale))
+    {}
+    GlobalLocale(const GlobalLocale&) = delete;
+    GlobalLocale& operator=(const GlobalLocale&) = delete;
+    ~GlobalLocale()
+    {
+        std::locale::global(m_before);
+        std::setlocale(LC_ALL, m_library.c_str());
+    }
+
+private:
+    std::string m_library;
+    std::locale m_before;
+};
+
+// Reads each case in the sandbox, under `locale` where one is given; what it should give is read beforehand.
+void ExpectReadsAsTabled(const std::locale* locale = nullptr)
+{
+    std::vector<Json::Value> values;
+    for (const ReadCase& each : kReadCases)
+        values.push_back(J(each.value));
+    std::optional<GlobalLocale> global;
+    if (locale)
+        global.emplace(*locale);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        WriteBytes("file", kReadCases[i].bytes);
+        Json::Value value;
+        EXPECT_EQ(CFileCache::ReadFile(L"file", value), kReadCases[i].whole) << kReadCases[i].bytes;
+        EXPECT_EQ(value, values[i]) << kReadCases[i].bytes;
+    }
+}
 
 }  // namespace
 
@@ -32,42 +123,7 @@ TEST(JsonFileTest, PlainFilesAreStyledUtf8)
 TEST(JsonFileTest, ReadingGivesWhatWasReadWholeBeforeTheBreakAndNeverThrows)
 {
     const Sandbox sandbox;
-    const struct {
-        std::string bytes;
-        const char* value;
-        bool whole;
-    } cases[] = {
-        {"\xEF\xBB\xBF// note\n{\"a\": 1}", R"({"a": 1})", true},
-        {R"({"a": 1, "b": {"c": 2}, "d": 3})", R"({"a": 1, "b": {"c": 2}, "d": 3})", true},
-        {R"({"a": 1} tail)", R"({"a": 1})", false},
-        {std::string("{}\0{\"a\": 1}", 11), "{}", false},
-        {"", "null", false},
-        {std::string(5000, '['), "null", false},
-        // What the break cuts may have been longer: 125 cut after 12, "false" after "fal", a string or a list
-        // that it leaves open. Neither it nor the member that waits for it is taken.
-        {R"({"a": 1, "b": {"c": 12)", R"({"a": 1, "b": {}})", false},
-        {"{\"a\": 1,\r\n\"b\": 2,\r\n\"c\": 3,\r\n\"d\": 4", R"({"a": 1, "b": 2, "c": 3})", false},
-        {R"({"a": 1, "b": -)", R"({"a": 1})", false},
-        {R"({"a": 12x, "b": 1})", "{}", false},
-        {R"({"a": 1.5.3})", "{}", false},
-        {R"({"a": 1, "\u0062": {"c": fal)", R"({"a": 1, "b": {}})", false},
-        {R"({"a": 1, "b": "tex)", R"({"a": 1})", false},
-        {R"({"a": 1, "b": )", R"({"a": 1})", false},
-        {R"({"a": 1, "b": [1, [2], 3)", R"({"a": 1})", false},
-        {R"({"a": {"b": [[1], {"c": 2)", R"({"a": {}})", false},
-        // Whole before the break: ended by a blank, a bracket or a comment, or no number at all.
-        {"{\"a\": 125\n", R"({"a": 125})", false},
-        {R"({"a": 1, "b": {"c": 2})", R"({"a": 1, "b": {"c": 2}})", false},
-        {R"({"a": [1, 2], "b": true)", R"({"a": [1, 2], "b": true})", false},
-        {R"({"a": 125 // 12)", R"({"a": 125})", false},
-        {R"({"a": null, "b": 1)", R"({"a": null})", false},
-    };
-    for (const auto& each : cases) {
-        WriteBytes("file", each.bytes);
-        Json::Value value;
-        EXPECT_EQ(CFileCache::ReadFile(L"file", value), each.whole) << each.value;
-        EXPECT_EQ(value, J(each.value));
-    }
+    ExpectReadsAsTabled();
     for (const JsonFileOptions& form : kPlainForms)
         EXPECT_TRUE(ReadJsonFile(L"missing", form).isNull());
     EXPECT_FALSE(fs::exists("missing"));
@@ -77,6 +133,20 @@ TEST(JsonFileTest, ReadingGivesWhatWasReadWholeBeforeTheBreakAndNeverThrows)
     std::string why;
     EXPECT_FALSE(ParseJsonBytes("{\n\"a\": 12", value, &why));
     EXPECT_EQ(why, "Line 2, Column 8: Missing ',' or '}' in object declaration");
+}
+
+// A host may set a global locale with a decimal comma, whose stream would read 1.125 as 1125.
+TEST(JsonFileTest, TheSameBytesReadAlikeUnderAGlobalDecimalComma)
+{
+    std::locale comma;
+    try {
+        comma = std::locale("de_DE.UTF-8");
+    } catch (const std::runtime_error&) {
+        GTEST_SKIP() << "the locale de_DE.UTF-8 is not installed here";
+    }
+    ASSERT_EQ(std::use_facet<std::numpunct<char>>(comma).decimal_point(), ',');
+    const Sandbox sandbox;
+    ExpectReadsAsTabled(&comma);
 }
 
 TEST(JsonFileTest, AWriteThatFailsHalfWayLeavesOnlyTheOldFileAndIsTriedAgain)
