@@ -13,15 +13,20 @@
 using namespace Zelvo::Kernel;
 using namespace Zelvo::Utility;
 
-CZVTConfigApp theApp;
-
-CZVTConfigApp::~CZVTConfigApp()
-{
-    if (!Zelvo::Platform::IsExiting())
-        delete &defaultsDocument;
-}
+CZVTConfigApp& theApp = *new CZVTConfigApp;
 
 namespace {
+
+struct AppOwner {
+    AppOwner() = default;
+    AppOwner(const AppOwner&) = delete;
+    AppOwner& operator=(const AppOwner&) = delete;
+    ~AppOwner()
+    {
+        if (!Zelvo::Platform::IsExiting())
+            delete &theApp;
+    }
+} appOwner;
 
 // For securities and margin credit. The window has no such group, and opens on its first page.
 constexpr int kSecuritiesGroup = 1001;

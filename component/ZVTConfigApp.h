@@ -9,11 +9,6 @@
 // the settings window.
 class CZVTConfigApp final : public ServiceEnvironment {
 public:
-    CZVTConfigApp() = default;
-    CZVTConfigApp(const CZVTConfigApp&) = delete;
-    CZVTConfigApp& operator=(const CZVTConfigApp&) = delete;
-    ~CZVTConfigApp();
-
     Json::Value& DefaultsDocument() override { return defaultsDocument; }
 
     // Any thread may call; 0 is none.
@@ -31,11 +26,11 @@ public:
     bool PreTranslateMessage(MSG* message) override;
 
 private:
-    // Kept through the process's exit, as a thread of the host may still be reading a setting then; let go of
-    // when the plug-in is unloaded.
-    Json::Value& defaultsDocument = *new Json::Value;
+    Json::Value defaultsDocument;
     std::atomic<HWND> m_mainWindow = 0;
     CDlgConfig* currentSettingsWindow = nullptr;  // only the user-interface thread touches it
 };
 
-extern CZVTConfigApp theApp;
+// Kept through the process's exit, as a thread of the host may still be reading a setting then; let go of when
+// the plug-in is unloaded.
+extern CZVTConfigApp& theApp;

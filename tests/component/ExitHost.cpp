@@ -24,6 +24,7 @@
 #include "ZelvoControls/PasswordVerifier.h"
 #include "ZelvoInterface/ComponentI.h"
 #include "ZelvoInterface/MsgCenterI.h"
+#include "ZelvoInterface/OptionServices.h"
 #include "ZelvoInterface/ZVTConfigI.h"
 
 using namespace Zelvo;
@@ -74,6 +75,47 @@ private:
     std::map<std::pair<MsgHandlerI*, int>, Handle<MsgHandlerI>> m_handlers;
 };
 
+// A layer of private options that holds none, so that a read of a setting passes it on to the defaults.
+class NoOptions final : public PrivateOptionSvcI {
+public:
+    std::wstring GetName() const override { return kName; }
+    std::wstring GetKey() const override { return std::wstring(kName) + L".1"; }
+    int GetId() const override { return 1; }
+    StringMap GetProperties() const override { return {}; }
+    void Start() override {}
+    void Stop() override {}
+
+    Json::Value GetAllOptions(const Json::Value&) override { return Json::objectValue; }
+    bool GetSectionInt(const std::wstring&, const std::wstring&, int, int*, const Json::Value&) override
+    {
+        return false;
+    }
+    bool GetSectionBool(const std::wstring&, const std::wstring&, bool, bool*, const Json::Value&) override
+    {
+        return false;
+    }
+    bool GetSectionString(const std::wstring&, const std::wstring&, const std::wstring&, std::wstring*,
+                          const Json::Value&) override
+    {
+        return false;
+    }
+    bool GetSectionValue(const std::wstring&, const std::wstring&, const Json::Value&, Json::Value*,
+                         const Json::Value&) override
+    {
+        return false;
+    }
+    bool GetKeyInt(const std::wstring&, int, int*, const Json::Value&) override { return false; }
+    bool GetKeyBool(const std::wstring&, bool, bool*, const Json::Value&) override { return false; }
+    bool GetKeyString(const std::wstring&, const std::wstring&, std::wstring*, const Json::Value&) override
+    {
+        return false;
+    }
+    bool GetKeyValue(const std::wstring&, const Json::Value&, Json::Value*, const Json::Value&) override
+    {
+        return false;
+    }
+};
+
 struct Kept {
     Kept() = default;
     Kept(const Kept&) = delete;
@@ -118,6 +160,7 @@ int main(int argc, char** argv)
     const auto create = reinterpret_cast<CreateComponentFunction>(dlsym(library, kCreateComponentExport));
     Slot(order, 'p').object = new Host;
     const auto host = [&] { return HandleCast<Host>(Slot(order, 'p').object); };
+    host()->RegisterService(new NoOptions);
     Slot(order, 'c').object = create(host());
     const auto component = [&] { return HandleCast<ComponentI>(Slot(order, 'c').object); };
     if (!component()->Initialize() || !component()->Start())
@@ -142,7 +185,7 @@ int main(int argc, char** argv)
         std::thread([service = HandleCast<ZVTConfigI>(Slot(order, 's').object)] {
             for (;;) {
                 int value = 0;
-                if (!service->GetSectionInt(L"期货交易自动撤单设置", L"自动撤单时间", value, true) || value != 5) {
+                if (!service->GetSectionInt(L"期货交易自动撤单设置", L"自动撤单时间", value, false) || value != 5) {
                     constexpr char message[] = "a setting of the defaults was lost before the exit\n";
                     (void)!write(STDERR_FILENO, message, sizeof message - 1);
                     std::abort();
