@@ -134,7 +134,7 @@ std::string Describe(const fs::path& path, uid_t owner)
 
 enum class Run {
     kHere,
-    kAnotherProcess,  // a process of the stand-in host, killed by a timer where a regression would hang
+    kAnotherProcess,  // a process of the stand-in host, which the tests' timeout ends where a regression would hang
     kWithoutRights,   // the same as a user without root's rights, where the tests run as root
     kRootOnUsers,     // here with root's rights, on the folder of a user without them
 };
