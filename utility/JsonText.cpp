@@ -4,6 +4,8 @@
 #include <charconv>
 #include <locale>
 #include <memory>
+#include <new>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,8 @@
 namespace Zelvo::Utility {
 namespace {
 
+// The whole text, or std::bad_alloc. A string stream that runs out of memory keeps the exception to itself: it only
+// turns bad and takes nothing more, so what it holds is whole only where it is still good.
 std::string Write(const Json::Value& value, const char* indentation)
 {
     Json::StreamWriterBuilder builder;
@@ -23,7 +27,12 @@ std::string Write(const Json::Value& value, const char* indentation)
     builder["emitUTF8"] = true;
     builder["commentStyle"] = "None";  // otherwise short arrays do not stay on one line
     const ClassicLocale classic;
-    return Json::writeString(builder, value);
+    const std::unique_ptr<Json::StreamWriter> writer(builder.newStreamWriter());
+    std::ostringstream text;
+    writer->write(value, &text);
+    if (!text)
+        throw std::bad_alloc();
+    return std::move(text).str();
 }
 
 // The length of the string or comment that `text` starts with; 0 when it starts with neither. As for the reader,

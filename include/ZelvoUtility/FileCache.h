@@ -51,7 +51,8 @@ public:
     // be read, and the reason says what stands in the way.
     static Platform::FileRead Read(const std::wstring& path, const Platform::Ownership& owned);
 
-    // Replaces the file as a whole. On false it is as it was.
+    // Replaces the file as a whole. On false it is as it was; so it is too where memory cannot hold the text of
+    // `value`, which throws std::bad_alloc.
     static bool WriteFile(const Json::Value& value, const std::wstring& path);
 
     // Whether a reader is kept for the path.

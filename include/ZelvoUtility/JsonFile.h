@@ -19,7 +19,8 @@ using JsonFileOptions = std::map<std::wstring, std::wstring>;
 // whole before the break (ParseJsonBytes). Never throws but std::bad_alloc.
 Json::Value ReadJsonFile(const std::wstring& path, const JsonFileOptions& options = {});
 
-// Replaces the file as a whole. On false it is as it was.
+// Replaces the file as a whole. On false it is as it was; so it is too where memory cannot hold the text
+// of `value`, which throws std::bad_alloc.
 bool WriteJsonFile(const Json::Value& value, const std::wstring& path, const JsonFileOptions& options = {});
 
 // The encrypted form: the styled text in UTF-16LE under AES-128-CBC, keyed with the MD5 digest of the

@@ -20,6 +20,9 @@ inline constexpr int kJsonNestingLimit = 1000;
 bool ParseJsonBytes(std::string_view bytes, Json::Value& value, std::string* why = nullptr);
 Json::Value ParseJsonText(std::wstring_view text);
 
+// Each writer gives the whole text of the value or throws std::bad_alloc, where memory cannot hold it; never a
+// part of it.
+
 // The form of files, in UTF-8: a tab for each level and a line feed at the end.
 std::string JsonToStyledBytes(const Json::Value& value);
 

@@ -134,7 +134,7 @@ std::string Describe(const fs::path& path, uid_t owner)
 
 enum class Run {
     kHere,
-    kAnotherProcess,  // a process of the stand-in host, killed by a timer where a regression would hang
+    kAnotherProcess,  // a process of the stand-in host, which the tests' timeout ends where a regression would hang
     kWithoutRights,   // the same as a user without root's rights, where the tests run as root
     kRootOnUsers,     // here with root's rights, on the folder of a user without them
 };
@@ -699,6 +699,25 @@ TEST_F(HostileFolderTest, SavesOfSeveralProcessesNeverOverlapWhileTheLockIsDelet
     munmap(shared, bytes);
 }
 
+namespace {
+
+constexpr rlim_t kMiB = rlim_t{1} << 20U;
+constexpr rlim_t kAmple = 4096 * kMiB;
+
+// The least address space, to a MiB, above `tooLittle` under which `works` holds, as found by halving; it holds
+// under kAmple.
+rlim_t LeastThatWorks(const std::function<bool(rlim_t)>& works, rlim_t tooLittle)
+{
+    rlim_t enough = kAmple;
+    while (enough - tooLittle > kMiB) {
+        const rlim_t middle = tooLittle + (enough - tooLittle) / 2;
+        (works(middle) ? enough : tooLittle) = middle;
+    }
+    return enough;
+}
+
+}  // namespace
+
 // Too little memory to read or parse a copy is no fault of the copy: it counts as one that cannot be read, which is
 // neither set aside nor replaced, and nothing crashes. The limits climb from the least that the stand-in host needs
 // for a small copy, as that differs from one machine to another.
@@ -707,20 +726,14 @@ TEST_F(HostileFolderTest, ACopyReadWithTooLittleMemoryCountsAsOneThatCannotBeRea
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
     GTEST_SKIP() << "A sanitizer's shadow memory takes more address space than any limit leaves";
 #endif
-    constexpr rlim_t kMiB = rlim_t{1} << 20U;
     const fs::path copy = m_sandbox.UserCopy();
     const auto works = [&](rlim_t limit) {
         std::string printed;
         return RunInAnotherProcess({"get", "s", "a"}, geteuid(), &printed, limit) == 0 && printed == "3\n";
     };
     WriteBytes(copy, Versioned(R"("s": {"a": 3}})"));
-    rlim_t enough = 4096 * kMiB;
-    rlim_t tooLittle = 16 * kMiB;
-    ASSERT_TRUE(works(enough));
-    while (enough - tooLittle > kMiB) {
-        const rlim_t middle = tooLittle + (enough - tooLittle) / 2;
-        (works(middle) ? enough : tooLittle) = middle;
-    }
+    ASSERT_TRUE(works(kAmple));
+    const rlim_t enough = LeastThatWorks(works, 16 * kMiB);
 
     // Three million small values in 6 MB, which take far more memory once parsed.
     std::string large = Versioned(R"("s": {"a": 3}, "many": [0)");
@@ -761,6 +774,59 @@ TEST_F(HostileFolderTest, ACopyReadWithTooLittleMemoryCountsAsOneThatCannotBeRea
         EXPECT_FALSE(fs::exists(copy.string() + ".bad"));
     }
     EXPECT_TRUE(short_ && read);
+}
+
+// Whatever memory a save has, the copy that it replaces is never cut short: after a set, the copy holds either its
+// old bytes or every setting that it held and the change, nothing is set aside, and a set that answers that it
+// saved has its value there. The limits span those from the least that the stand-in host needs to the least under
+// which it saves a large copy, and the halving that finds that one tries those close below it.
+TEST_F(HostileFolderTest, ASaveShortOfMemoryNeverCutsTheCopyShort)
+{
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "A sanitizer's shadow memory takes more address space than any limit leaves";
+#endif
+    const fs::path copy = m_sandbox.UserCopy();
+    WriteBytes(copy, Versioned(R"("s": {"a": 3}})"));
+    const auto starts = [&](rlim_t limit) {
+        std::string printed;
+        return RunInAnotherProcess({"get", "s", "a"}, geteuid(), &printed, limit) == 0 && printed == "3\n";
+    };
+    ASSERT_TRUE(starts(kAmple));
+    const rlim_t least = LeastThatWorks(starts, 16 * kMiB);
+
+    // 300,000 settings in some 17 MB: just past 16 MiB, so that the room for their text doubles once more near its
+    // end as it is written.
+    Json::Value document = J(Versioned(R"("s": {"a": 3}})"));
+    for (int i = 1; i < 300'000; ++i)
+        document["section " + std::to_string(i / 1000)]["setting " + std::to_string(i)] =
+            "the value of setting " + std::to_string(i) + " as set";
+    const std::string large = JsonToStyledBytes(document);
+    Json::Value changed = document;
+    changed["s"]["b"] = 5;
+
+    TakeLog();
+    std::set<int> answers;
+    const auto saves = [&](rlim_t limit) {
+        SCOPED_TRACE(std::to_string(limit / kMiB) + " MiB");
+        WriteBytes(copy, large);
+        const int status = RunInAnotherProcess({"set", "s", "b", "5"}, geteuid(), nullptr, limit);
+        answers.insert(status);
+        const std::string after = ReadBytes(copy);
+        Json::Value read;
+        const bool saved = after != large && ParseJsonBytes(after, read) && read == changed;
+        EXPECT_TRUE(after == large || saved) << after.size() << " bytes";
+        EXPECT_TRUE(status == 1 || (status == 0 && saved)) << status;
+        for (const Json::Value& line : TakeLog())
+            EXPECT_TRUE(line["title"] == "交易参数文件无法读取" || line["title"] == "交易参数保存失败")
+                << line["title"].asString();
+        for (const fs::directory_entry& entry : fs::directory_iterator(copy.parent_path()))
+            EXPECT_EQ(entry.path().string().find(".bad"), std::string::npos) << entry.path();
+        return status == 0;
+    };
+    const rlim_t saving = LeastThatWorks(saves, least);
+    for (rlim_t limit = least; limit < saving; limit += 4 * kMiB)
+        saves(limit);
+    EXPECT_TRUE(answers.contains(0) && answers.contains(1));
 }
 
 // What a start refuses to read is never written: a change that would take the copy past the bound is refused, and

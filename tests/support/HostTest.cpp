@@ -6,6 +6,7 @@
 #include <iostream>
 #include <sstream>
 #include <sys/file.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -70,10 +71,8 @@ FileSizeLimit::~FileSizeLimit()
 
 Watchdog::Watchdog(std::string what)
     : m_watch([this, what = std::move(what)] {
-          if (m_ended.wait_for(std::chrono::seconds(kLongestRun)) != std::future_status::ready) {
-              std::cerr << what << " did not end: it waits for itself\n";
-              std::_Exit(EXIT_FAILURE);
-          }
+          if (m_ended.wait_for(std::chrono::seconds(kLongestRun)) != std::future_status::ready)
+              std::cerr << what << " has not ended after " << kLongestRun << " s: it may wait for itself\n";
       })
 {}
 
@@ -181,8 +180,10 @@ int HostTest::RunInAnotherProcess(const std::vector<std::string>& arguments, uid
         close(output[0]);
         close(output[1]);
         const bool become = user == geteuid() || (setgroups(0, nullptr) == 0 && setgid(user) == 0 && setuid(user) == 0);
-        // The timer and the limit outlive exec.
-        alarm(kLongestRun);
+        // No timer: a run may take long on a loaded machine, and one that hangs is ended by the tests' timeout. The
+        // signal ends it with the tests; it is set once the user is changed, which clears it, and like the limit it
+        // outlives exec.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
         const rlimit memory = {addressSpace.value_or(RLIM_INFINITY), addressSpace.value_or(RLIM_INFINITY)};
         if (addressSpace)
             setrlimit(RLIMIT_AS, &memory);

@@ -73,8 +73,8 @@ inline constexpr int kCannotRun = 127;
 // How long, in seconds, a run that could hang may take before it is killed: twice a save's patience for the turn.
 inline constexpr unsigned kLongestRun = 20;
 
-// While it lives, a call that waits for itself ends the tests once it has waited for kLongestRun, rather than
-// hang them.
+// While it lives, a call that has not ended after kLongestRun is named on standard error, as one that may wait for
+// itself. Only the tests' timeout ends it: on a loaded machine, a call that ends may take longer.
 class Watchdog {
 public:
     explicit Watchdog(std::string what);
@@ -144,9 +144,9 @@ protected:
     // `setting` as the arguments of its command "set", in the shell's words. Its exit status.
     int SetInAnotherProcess(const std::string& setting) const;
     // The same with `arguments` after the user folder, as the user `user`, with at most `addressSpace` bytes of
-    // memory where it is given. It is killed once it has run for kLongestRun, so that a call that hangs fails the
-    // test. Its exit status, or -1 when it did not end by itself, or kCannotRun when that user may not run it;
-    // what it printed goes to `printed`.
+    // memory where it is given. However long it runs it is waited for: one that hangs is ended by the tests'
+    // timeout, and with them. Its exit status, or -1 when it did not end by itself, or kCannotRun when that user
+    // may not run it; what it printed goes to `printed`.
     int RunInAnotherProcess(const std::vector<std::string>& arguments, uid_t user, std::string* printed = nullptr,
                             std::optional<rlim_t> addressSpace = std::nullopt) const;
 
