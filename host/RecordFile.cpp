@@ -1,5 +1,6 @@
 #include "host/RecordFile.h"
 
+#include <new>
 #include <tuple>
 #include <unistd.h>
 
@@ -27,7 +28,13 @@ Json::Value MakeLogRecord(const char* kind, int type, const std::wstring& title,
 
 void RecordFile::Append(const Json::Value& record)
 {
-    const std::string line = Utility::ToUtf8(Utility::JsonToCompactText(record)) + '\n';
+    std::string line;
+    // A record that memory cannot hold is dropped: the log never throws at whoever tells it.
+    try {
+        line = Utility::ToUtf8(Utility::JsonToCompactText(record)) + '\n';
+    } catch (const std::bad_alloc&) {
+        return;
+    }
     const std::lock_guard lock(m_mutex);
     if (m_file.Get() < 0 && Zelvo::Platform::CreateFolders(m_folder))
         m_file = Zelvo::Platform::OpenToAppend(m_folder + L'/' + m_name, Zelvo::Platform::OwnedBelow(m_folder));

@@ -16,7 +16,8 @@ Json::Value MakeObject(Fields fields);
 Json::Value MakeLogRecord(const char* kind, int type, const std::wstring& title, const std::wstring& text,
                           const std::wstring& module);
 
-// A file with one JSON object to a line, made at the first record. Any thread may append. It lies in the user's
+// A file with one JSON object to a line, made at the first record. Any thread may append; a record that memory
+// cannot hold is dropped. It lies in the user's
 // folder and is made and opened as the user's own, whoever runs the host.
 class RecordFile {
 public:

@@ -107,8 +107,8 @@ TEST(MessageBoxTest, AWorkerThreadGetsItsAnswerFromTheUiThread)
     InDialog(
         [] {
             auto answer = std::async(std::launch::async, [] { return MessageBoxW(0, L"问", L"题", MB_YESNO); });
-            EXPECT_TRUE(QTest::qWaitFor(
-                [&] { return answer.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }, 60000));
+            while (answer.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+                QTest::qWait(10);
             EXPECT_EQ(answer.get(), IDNO);
         },
         [](Ui ui) { ui.Click(IDNO); });

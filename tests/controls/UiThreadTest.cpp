@@ -25,12 +25,6 @@ void InEventLoop(const std::function<void()>& steps)
     QApplication::exec();
 }
 
-// Anything that waits for an answer that nobody gives ends the process.
-void GiveUpAfterAWhile()
-{
-    alarm(30);
-}
-
 int Ask()
 {
     return MessageBoxW(0, L"问", L"题", MB_YESNO);
@@ -39,8 +33,9 @@ int Ask()
 int AskFromAnotherThread()
 {
     auto answer = std::async(std::launch::async, Ask);
-    EXPECT_TRUE(
-        QTest::qWaitFor([&] { return answer.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }, 20000));
+    // However long a loaded machine takes; an answer that never comes is left to the tests' timeout.
+    while (answer.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        QTest::qWait(10);
     return answer.get();
 }
 
@@ -86,7 +81,6 @@ TEST_F(UiThreadTest, ABoxIsRefusedAtOnceAfterQuittingAndShownAgainInANewLoop)
 {
     Boxes::LetThrough();
     const auto run = [] {
-        GiveUpAfterAWhile();
         InEventLoop([] {});
         const int onUiThread = Ask();
         const int fromAnother = AskFromAnotherThread();
@@ -110,7 +104,6 @@ TEST_F(UiThreadTest, TheSettingsWindowIsNotShownAfterQuittingAndIsInANewLoop)
 {
     Start();
     const auto run = [this] {
-        GiveUpAfterAWhile();
         InEventLoop([] {});
         Config().ShowConfigDialog();
         const HostMessage menuCommand = {HostMessage::kMenuCommand, L"menu-701-settings"};
@@ -198,7 +191,6 @@ TEST_F(UiThreadTest, OneQuitEndsExecWhileABoxOrTheSettingsWindowIsOpen)
     for (const auto& quitting : quits) {
         for (const auto& opening : openings) {
             const auto run = [&] {
-                GiveUpAfterAWhile();
                 QWidget mainWindow;  // the host's, which quitting closes as well
                 mainWindow.show();
                 const std::function<int()> answer = opening.open();

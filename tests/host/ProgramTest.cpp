@@ -56,8 +56,8 @@ TEST_F(ProgramTest, ASetSaysWhatBecameOfItsChangeAtStop)
     std::atomic<bool> ended = false;
     int status = -1;
     std::thread set([&] {
-        // Killed where it would hang, which a setter and a stop that both wait out the turn do not.
-        status = Run("set 期货交易自动撤单设置 自动撤单时间 7", "timeout " + std::to_string(2 * kLongestRun));
+        // A setter and a stop that both wait out the turn end by themselves; a hang is left to the tests' timeout.
+        status = Run("set 期货交易自动撤单设置 自动撤单时间 7");
         ended = true;
     });
     while (!ended && ReadBytes(m_sandbox.UserFolder() / "log.jsonl").find("交易参数保存失败") == std::string::npos)

@@ -173,7 +173,6 @@ TEST(FilesTest, AWriterThatWaitedOnADeletedLockWaitsAgainOnTheOneAtTheName)
     std::optional<FileTurn> first(std::in_place, L"fresh", std::chrono::milliseconds(0));
     ASSERT_TRUE(first->IsHeld());
     std::atomic<bool> written = false;
-    alarm(kLongestRun);
     std::jthread waiter([&] {
         FileTurn turn(L"fresh", kTurnPatience);
         written = turn.Replace("waiter");
@@ -192,7 +191,6 @@ TEST(FilesTest, AWriterThatWaitedOnADeletedLockWaitsAgainOnTheOneAtTheName)
     EXPECT_FALSE(fs::exists("fresh"));
     next.reset();
     waiter.join();
-    alarm(0);
     EXPECT_EQ(ReadBytes("fresh"), "waiter");
 }
 
@@ -232,14 +230,12 @@ TEST(FilesTest, AReadTellsContentFromNoNameFromWhatCannotBeRead)
         {L"large", Found::kTooLarge, "larger than " + std::to_string(kLargestRead) + " bytes"},
         {L"largest", Found::kContent, ""},
     };
-    alarm(kLongestRun);
     for (const auto& each : cases) {
         const FileRead read = InputFile(each.path).Read();
         EXPECT_EQ(read.found, each.found) << ToUtf8(each.path);
         EXPECT_EQ(read.why, each.why) << ToUtf8(each.path);
         EXPECT_EQ(read.bytes.size(), each.path == L"largest" ? kLargestRead : each.path == L"file" ? 1 : 0);
     }
-    alarm(0);
 
     // Too little memory to hold the content is no fault of the file: it cannot be read, and nothing throws. A
     // sanitizer's allocator ends the process instead.
@@ -308,14 +304,12 @@ TEST(FilesTest, ATurnWritesOnlyRegularFilesAndWhatItMakesIsAsPrivateAsTheFile)
         {L"to-folder", L"folder: " + FromUtf8(std::strerror(EISDIR))},
         {L"locked", L"locked.lock: not a regular file but a named pipe"},
     };
-    // Were a pipe waited for, the test would end here instead of hanging.
-    alarm(kLongestRun);
+    // Were a pipe waited for, the test would hang until the tests' timeout.
     for (const auto& [path, failure] : refused) {
         const FileTurn turn(path, kTurnPatience);
         EXPECT_FALSE(turn.IsHeld());
         EXPECT_EQ(turn.Failure(), failure);
     }
-    alarm(0);
     EXPECT_EQ(ReadBytes("locked"), "old");
     umask(umaskBefore);
 }

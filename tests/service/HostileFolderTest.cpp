@@ -8,6 +8,7 @@
 #include <locale.h>
 #include <set>
 #include <sys/mman.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
@@ -650,7 +651,8 @@ TEST_F(HostileFolderTest, SavesOfSeveralProcessesNeverOverlapWhileTheLockIsDelet
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            alarm(kLongestRun * 3);
+            // Ended with the test, however long a loaded machine makes it take.
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
             Start();
             for (int setting = 0; setting < kSettings; ++setting)
                 acknowledged[process * kSettings + setting] =

@@ -70,7 +70,8 @@ Json::Value DeeplyNested(int mark);
 // What RunInAnotherProcess answers for a program that it could not start.
 inline constexpr int kCannotRun = 127;
 
-// How long, in seconds, a run that could hang may take before it is killed: twice a save's patience for the turn.
+// How long, in seconds, a call that could hang may take before a Watchdog names it: twice a save's patience for the
+// turn.
 inline constexpr unsigned kLongestRun = 20;
 
 // While it lives, a call that has not ended after kLongestRun is named on standard error, as one that may wait for
