@@ -1,6 +1,11 @@
 #include <clocale>
 #include <dlfcn.h>
+#include <fstream>
 #include <locale>
+#include <set>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "ZelvoUtility/FileCache.h"
 #include "ZelvoUtility/Folders.h"
@@ -147,6 +152,49 @@ TEST(JsonFileTest, TheSameBytesReadAlikeUnderAGlobalDecimalComma)
     ASSERT_EQ(std::use_facet<std::numpunct<char>>(comma).decimal_point(), ',');
     const Sandbox sandbox;
     ExpectReadsAsTabled(&comma);
+}
+
+// However little room is left as the text of a large value grows, the writer gives all of it or throws, never a
+// part: each child process writes with room for some more MiB than it has.
+TEST(JsonFileTest, AWriterShortOfMemoryGivesTheWholeTextOrThrows)
+{
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "A sanitizer's shadow memory takes more address space than any limit leaves";
+#endif
+    // Some 20 MB as written, so that the room for the text grows past 16 MiB.
+    Json::Value value(Json::objectValue);
+    for (int i = 0; i < 400'000; ++i)
+        value["setting " + std::to_string(i)] = "the value of setting " + std::to_string(i);
+    const std::size_t whole = JsonToStyledBytes(value).size();
+    const auto addressSpace = [] {
+        std::size_t pages = 0;
+        std::ifstream("/proc/self/statm") >> pages;
+        return pages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    };
+    constexpr int kWhole = 0;
+    constexpr int kThrown = 1;
+    constexpr int kPart = 2;
+    std::set<int> outcomes;
+    for (std::size_t room = 0; room <= 96; room += 2) {
+        const std::size_t limit = addressSpace() + (room << 20U);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            const rlimit memory = {limit, limit};
+            setrlimit(RLIMIT_AS, &memory);
+            try {
+                _exit(JsonToStyledBytes(value).size() == whole ? kWhole : kPart);
+            } catch (const std::bad_alloc&) {
+                _exit(kThrown);
+            }
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status)) << room << " MiB";
+        EXPECT_NE(WEXITSTATUS(status), kPart) << room << " MiB";
+        outcomes.insert(WEXITSTATUS(status));
+    }
+    EXPECT_TRUE(outcomes.contains(kWhole) && outcomes.contains(kThrown));
 }
 
 TEST(JsonFileTest, AWriteThatFailsHalfWayLeavesOnlyTheOldFileAndIsTriedAgain)
