@@ -17,8 +17,8 @@ Json::Value MakeLogRecord(const char* kind, int type, const std::wstring& title,
                           const std::wstring& module);
 
 // A file with one JSON object to a line, made at the first record. Any thread may append; a record that memory
-// cannot hold is dropped. It lies in the user's
-// folder and is made and opened as the user's own, whoever runs the host.
+// cannot hold is dropped. It lies in the user's folder and is made and opened as the user's own, whoever runs the
+// host.
 class RecordFile {
 public:
     RecordFile(std::wstring folder, std::wstring name) : m_folder(std::move(folder)), m_name(std::move(name)) {}

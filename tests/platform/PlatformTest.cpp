@@ -5,7 +5,9 @@
 #include <functional>
 #include <future>
 #include <optional>
+#include <poll.h>
 #include <sys/file.h>
+#include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -396,4 +398,48 @@ TEST(FilesTest, TheOwnersRightsHoldOnTheirThreadAloneAndEndWithIt)
         EXPECT_TRUE(opens("group"));
         EXPECT_FALSE(OwnersRights(OwnedBelow(Wide(here))).IsTaken());
     }).join();
+}
+
+// Something that puts a file of its own at the temporary's name as soon as a replacement makes the temporary, each
+// time: the replacement never renames that file over the copy, so one that gives up leaves the copy as it was.
+TEST(FilesTest, AReplacementRenamesOnlyTheTemporaryThatItWrote)
+{
+    const Sandbox sandbox;
+    WriteBytes("copy", "old");
+    const int watch = inotify_init1(IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(inotify_add_watch(watch, ".", IN_CREATE), 0);
+    std::atomic<bool> done = false;
+    std::jthread racer([&] {
+        alignas(inotify_event) char events[4096];
+        for (pollfd ready{watch, POLLIN, 0}; !done;) {
+            if (poll(&ready, 1, 10) <= 0)
+                continue;
+            const ssize_t length = read(watch, events, sizeof events);
+            for (ssize_t at = 0; at < length;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+                if (event->len > 0 && std::string_view(event->name) == "copy.saving") {
+                    close(open("theirs", O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+                    rename("theirs", "copy.saving");
+                }
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        }
+    });
+    // Long enough to write that the other file is there before it is renamed.
+    const std::string mine(8 << 20, 'm');
+    for (int round = 0; round < 3; ++round) {
+        FileTurn turn(L"copy", kTurnPatience);
+        ASSERT_TRUE(turn.IsHeld());
+        const std::string before = ReadBytes("copy");
+        if (turn.Replace(mine)) {
+            EXPECT_TRUE(ReadBytes("copy") == mine);
+        } else {
+            EXPECT_TRUE(ReadBytes("copy") == before);
+            EXPECT_NE(turn.Failure().find(L"replaced by another file"), std::wstring::npos);
+        }
+    }
+    done = true;
+    racer.join();
+    close(watch);
 }
