@@ -393,6 +393,9 @@ FileDescriptor OpenToAppend(std::wstring_view path, const Ownership& owned)
     const std::string native = ToNativePath(path);
     if (native.empty() || !WhyNotOwned(path, owned).empty())
         return FileDescriptor(-1);
+    // Opening a device may act on it, so what is no regular file is not opened.
+    if (const auto there = LinkStatusOf(native); there && !S_ISREG(there->st_mode))
+        return FileDescriptor(-1);
     constexpr int kFlags = O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
     FileDescriptor file(open(native.c_str(), kFlags, DEFFILEMODE));
     const auto status = file.Get() < 0 ? std::nullopt : StatusOf(file);

@@ -1,6 +1,9 @@
 #include <algorithm>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 #include "platform/Files.h"
 #include "support/HostTest.h"
@@ -119,3 +122,30 @@ TEST_F(ProgramTest, TakesAScreenshotOnlyWhereThereIsADisplay)
     EXPECT_EQ(m_errors, "zvt-host: cannot open the display\n");
 }
 #endif
+
+// The host's log in the user's folder is a plain file of its own: nothing is written through a link, a named pipe or
+// anything else that stands at its name.
+TEST_F(ProgramTest, TheHostsLogIsWrittenOnlyAsAPlainFileInTheUsersFolder)
+{
+    const std::filesystem::path log = m_sandbox.UserFolder() / "log.jsonl";
+    const auto order = [&] { EXPECT_EQ(Run(Sample("futures-order") + " --answer yes"), 0); };
+    std::filesystem::create_directories(m_sandbox.UserFolder());
+    WriteBytes(m_sandbox / "elsewhere", "");
+    std::filesystem::create_symlink(m_sandbox / "elsewhere", log);
+    order();
+    EXPECT_EQ(ReadBytes(m_sandbox / "elsewhere"), "");
+    EXPECT_TRUE(std::filesystem::is_symlink(log));
+
+    // One with a reader, which a write would reach at once.
+    std::filesystem::remove(log);
+    ASSERT_EQ(mkfifo(log.c_str(), 0600), 0);
+    const Platform::FileDescriptor reader(open(log.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    ASSERT_GE(reader.Get(), 0);
+    order();
+    char byte = 0;
+    EXPECT_LE(read(reader.Get(), &byte, 1), 0);
+
+    std::filesystem::remove(log);
+    order();
+    EXPECT_NE(ReadBytes(log).find("InsertOrderFrontConfigWork"), std::string::npos);
+}
